@@ -1,0 +1,250 @@
+// The acquisition's cost on one generated season, in one process: the per-record reference,
+// ours, and a plain copy of our output tree (the I/O floor), end to end through the feed link
+// and also from records already in memory (the store alone, without the link's conversions).
+// Usage: store_bench [--days N] [--reps N] [--feed DIR] [--work DIR] [benchmark options]
+// Each figure of the summary is the best of the repetitions (default 3); the machine is shared.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "fake_clock.h"
+#include "fake_ports.h"
+#include "feedgen.h"
+#include "link/feed_files.h"
+#include "link/feed_link.h"
+#include "reference_store.h"
+#include "shell/app_shell.h"
+#include "store/acquisition.h"
+#include "store/bulk_store.h"
+#include "store/past_run_build.h"
+
+namespace fs = std::filesystem;
+using namespace sorvane;
+
+namespace {
+
+constexpr const char* kFromPicker = "2026/03/01 00:00:00";
+constexpr const char* kFromTime = "20260301000000";
+
+struct Setup {
+    int days = 60;
+    int reps = 3;
+    fs::path feed;
+    fs::path work;
+    std::vector<std::vector<std::string>> files;  // records of each NV file, Shift-JIS
+    size_t records = 0;
+    uint64_t feedBytes = 0;
+};
+Setup setup;
+std::map<std::string, double> seconds;  // by benchmark name
+std::map<std::string, size_t> counts;
+
+FixedClock clock_{2026, 6, 1, 12, 0, 0};
+
+fs::path FreshHome(const std::string& name) {
+    fs::path home = setup.work / name;
+    fs::remove_all(home);
+    fs::create_directories(home);
+    return home;
+}
+
+class QuietUi : public testing::FakeUi {
+  public:
+    void Beep() override {}
+    void Inform(const std::string&) override {}
+    void ProcessEvents() override {}
+};
+
+size_t RunOurs(const fs::path& home) {
+    QuietUi ui;
+    testing::FakePlatform platform;
+    FeedLink link(setup.feed, clock_);
+    AppShell shell(ProgramFolder(home), ShellPorts{ui, clock_, platform, link});
+    shell.Start();
+    shell.Show();
+    StoreRunState run;
+    Acquisition acq(shell, run);
+    LocalTime t;
+    ParseDateTime(kFromPicker, t);
+    acq.SetPicker(t);
+    acq.Start();
+    while (acq.state().timerEnabled) acq.Tick();
+    if (acq.state().outcome != AcquisitionOutcome::Completed) std::fprintf(stderr, "ours: run failed\n");
+    const StoreTally& tally = acq.storeTally();
+    return static_cast<size_t>(tally.Stored() + tally.ignored + tally.Rejected());
+}
+
+size_t RunReference(const fs::path& home) {
+    FeedLink link(setup.feed, clock_);
+    link.NVInit("bench");
+    return static_cast<size_t>(
+        reference::RunReferenceAcquisition(link, ProgramFolder(home), kFromTime, true));
+}
+
+void OursStoreOnly(const fs::path& home) {
+    ProgramFolder folder(home);
+    StoreOptions o;
+    o.fromDate = 20260301;
+    RecordStore store(folder, o);
+    for (const auto& file : setup.files) {
+        for (const auto& r : file) store.Put(r);
+        store.Flush();
+    }
+    RunPastRunBuild(folder, store.touchedDays(), {});
+}
+
+void ReferenceStoreOnly(const fs::path& home) {
+    ProgramFolder folder(home);
+    reference::ReferenceStore store(folder, 20260301, true);
+    for (const auto& file : setup.files)
+        for (const auto& r : file) store.Put(r);
+    reference::ReferenceBuild(folder, store.touched());
+}
+
+// A plain copy of every file and folder (the kernel's own file copy).
+void CopyTree(const fs::path& from, const fs::path& to) {
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        fs::path rel = fs::relative(it->path(), from);
+        if (it->is_directory())
+            fs::create_directory(to / rel);
+        else
+            fs::copy_file(it->path(), to / rel);
+    }
+}
+
+void IoFloor(const fs::path& out) {
+    fs::path src = setup.work / "ours";
+    for (const char* top : {"DATA", "SEI"}) {
+        fs::create_directories(out / top);
+        CopyTree(src / top, out / top);
+    }
+}
+
+void LinkOnly() {
+    FeedLink link(setup.feed, clock_);
+    link.NVInit("bench");
+    NvOpenInfo info;
+    link.NVOpen("RACEDIFN", kFromTime, 1, info);
+    std::u16string buffer;
+    std::string name;
+    size_t n = 0;
+    for (;;) {
+        int r = link.NVRead(buffer, kNvReadBufferBulk, name);
+        if (r > 0) {
+            benchmark::DoNotOptimize(RecordFromLink(buffer));
+            ++n;
+        } else if (r == 0 || r < -3) {
+            break;
+        }
+    }
+    link.NVClose();
+    counts["link only"] = n;
+}
+
+template <typename F>
+void Timed(benchmark::State& state, const std::string& name, F body) {
+    for (auto _ : state) {
+        // Start every run without the previous one's dirty pages still being written back.
+        state.PauseTiming();
+        ::sync();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        body();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        if (seconds.count(name) == 0 || s < seconds[name]) seconds[name] = s;  // best run
+    }
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(setup.records), benchmark::Counter::kIsRate);
+}
+
+void Load() {
+    for (const FeedFile& f : ListBulkFiles(setup.feed / "RACEDIFN", kFromTime)) {
+        std::string data;
+        ReadWholeFile(f.path, data);
+        setup.feedBytes += data.size();
+        setup.files.push_back(SplitFeedRecords(data));
+        setup.records += setup.files.back().size();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--days" && i + 1 < argc)
+            setup.days = std::atoi(argv[++i]);
+        else if (a == "--reps" && i + 1 < argc)
+            setup.reps = std::atoi(argv[++i]);
+        else if (a == "--feed" && i + 1 < argc)
+            setup.feed = argv[++i];
+        else if (a == "--work" && i + 1 < argc)
+            setup.work = argv[++i];
+        else
+            rest.push_back(argv[i]);
+    }
+    if (setup.work.empty()) setup.work = fs::temp_directory_path() / ("sorvane-bench-" + std::to_string(::getpid()));
+    fs::create_directories(setup.work);
+    if (setup.feed.empty()) {
+        setup.feed = setup.work / "feed";
+        if (!fs::exists(setup.feed / "RACEDIFN")) {
+            feedgen::FeedOptions o;
+            std::string error;
+            feedgen::ParseFeedArgs({"--out", setup.feed.string(), "--seed", "7", "--start",
+                                    "2026-04-01", "--days", std::to_string(setup.days)},
+                                   o, error);
+            feedgen::FeedSummary s = feedgen::GenerateFeed(o);
+            std::fprintf(stderr, "season: %d days, %d meeting days, %d races, %.1f MB\n", s.days,
+                         s.trackDays, s.races, static_cast<double>(s.bytes) / 1e6);
+        }
+    }
+    Load();
+    std::fprintf(stderr, "feed: %zu NV files, %zu records, %.1f MB\n", setup.files.size(),
+                 setup.records, static_cast<double>(setup.feedBytes) / 1e6);
+
+    auto reg = [](const char* name, auto body) {
+        benchmark::RegisterBenchmark(name, [name, body](benchmark::State& st) { Timed(st, name, body); })
+            ->Iterations(1)
+            ->Repetitions(setup.reps)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    reg("ours end to end", [] { RunOurs(FreshHome("ours")); });
+    reg("I/O floor (copy of our tree)", [] { IoFloor(FreshHome("copy")); });
+    reg("link only (NVRead loop)", [] { LinkOnly(); });
+    reg("ours store only", [] { OursStoreOnly(FreshHome("ours-mem")); });
+    reg("reference store only", [] { ReferenceStoreOnly(FreshHome("reference-mem")); });
+    reg("reference end to end", [] { RunReference(FreshHome("reference")); });
+
+    int n = static_cast<int>(rest.size());
+    benchmark::Initialize(&n, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    auto s = [](const char* k) { return seconds.count(k) ? seconds[k] : 0.0; };
+    double ref = s("reference end to end"), ours = s("ours end to end"), floor = s("I/O floor (copy of our tree)");
+    double refMem = s("reference store only"), oursMem = s("ours store only"), link = s("link only (NVRead loop)");
+    std::printf("\nrecords: %zu (%.1f MB of feed)\n", setup.records, static_cast<double>(setup.feedBytes) / 1e6);
+    std::printf("end to end:  reference %.2f s, ours %.2f s, I/O floor %.2f s\n", ref, ours, floor);
+    if (ours > 0 && floor > 0)
+        std::printf("             reference/ours %.1fx, ours/floor %.2fx, ours %.0f records/s\n",
+                    ref / ours, ours / floor, static_cast<double>(setup.records) / ours);
+    std::printf("link alone:  %.2f s (NVRead and the UTF-16 round trip of every record)\n", link);
+    std::printf("store alone: reference %.2f s, ours %.2f s\n", refMem, oursMem);
+    if (oursMem > 0 && floor > 0)
+        std::printf("             reference/ours %.1fx, ours/floor %.2fx, ours %.0f records/s\n",
+                    refMem / oursMem, oursMem / floor, static_cast<double>(setup.records) / oursMem);
+    if (std::getenv("SORVANE_BENCH_KEEP") == nullptr) fs::remove_all(setup.work);
+    return 0;
+}
