@@ -21,6 +21,7 @@
 
 #include "base/files.h"
 #include "base/task_pool.h"
+#include "compare/race_comparer.h"
 #include "compare_fixture.h"
 #include "compare_reference.h"
 #include "fake_clock.h"
@@ -62,26 +63,14 @@ struct Best {
     }
 };
 
-// Wall-clock seconds of the two phases of a comparison: the files read ahead, the pairs.
-struct Phases {
-    double preload = 1e9;
-    double pairs = 1e9;
-};
-
-// Every pair of every race through one engine, as the all-race comparison runs them.
-Phases CompareDay(AppShell& shell, int races, int workers) {
-    RaceDay& day = shell.day();
-    CompareEngine engine(shell, workers);
-    std::vector<AheadHorse> horses;
-    for (int r = 0; r < races; ++r)
-        for (auto& h : HorsesOfRace(day, r)) horses.push_back(std::move(h));
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    engine.Preload(horses);
-    const auto read = Clock::now();
-    for (int r = 0; r < races; ++r) engine.ComparePairs(PairsOfRace(day, r));
-    return {std::chrono::duration<double>(read - start).count(),
-            std::chrono::duration<double>(Clock::now() - read).count()};
+// Every pair of every race as the all-race comparison runs them: the races compared on the
+// workers, each written into the day in turn.
+void CompareDay(AppShell& shell, int races, int workers) {
+    RaceComparer comparer(shell, workers);
+    std::vector<int> slots;
+    for (int r = 0; r < races; ++r) slots.push_back(r);
+    comparer.Start(slots);
+    for (int r = 0; r < races; ++r) comparer.Apply(static_cast<size_t>(r));
 }
 
 struct Snapshot {
@@ -185,16 +174,11 @@ int main(int argc, char** argv) {
     }
     std::vector<RaceAnalysis> oneThreadResult(day.raceAnalysis.begin(),
                                               day.raceAnalysis.begin() + o.races);
-    Phases phases;  // each the best of the repetitions
-    Phases firstRun;
+    double firstRun = 0;  // with the process's memory still fresh
     for (int rep = 0; rep < reps; ++rep) {
         ResetDay(day, o.races);
-        ours.Time([&] {
-            Phases p = CompareDay(shell, o.races, workers);
-            if (rep == 0) firstRun = p;
-            phases.preload = std::min(phases.preload, p.preload);
-            phases.pairs = std::min(phases.pairs, p.pairs);
-        });
+        ours.Time([&] { CompareDay(shell, o.races, workers); });
+        if (rep == 0) firstRun = ours.wall;
     }
     // Reading and indexing alone: the direct counts read only A's files, every runner but
     // the last of each race.
@@ -241,10 +225,8 @@ int main(int argc, char** argv) {
         std::printf("reference, scaled to the day: %.3f s\n", referenceDay);
     std::printf("ours:      %.3f s wall clock on %d workers, %.3f s processor (best of %d)\n",
                 ours.wall, workers, ours.cpu, reps);
-    std::printf(
-        "ours, by phase: files read ahead %.3f s, pairs %.3f s (best); in the first "
-        "run, with the process's memory still fresh, %.3f s and %.3f s\n",
-        phases.preload, phases.pairs, firstRun.preload, firstRun.pairs);
+    std::printf("ours, first run (the process's memory still fresh): %.3f s wall clock\n",
+                firstRun);
     std::printf("ours, one thread: %.3f s wall clock, %.3f s processor\n", oneThread.wall,
                 oneThread.cpu);
     std::printf("floor:     %.3f s wall clock, %.3f s processor (best of %d)\n", floor.wall,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/race_comparer.h"
 #include "compare_fixture.h"
 #include "compare_reference.h"
 #include "fake_clock.h"
@@ -248,6 +249,119 @@ TEST(CompareIdentity, AFileThatCannotBeReadFailsAtTheSamePairOnWorkers) {
     EXPECT_TRUE(one.failed);
     ExpectSameRuns(one, CompareBatches(day, batches, o.races, 2, false), "2 workers");
     ExpectSameRuns(one, CompareBatches(day, batches, o.races, 2, true), "2 workers, read ahead");
+}
+
+// The races of the day, then race 0's runners again in slot kOtherDate a year earlier (the
+// same horses with other groups, on another worker), then race 0 once more.
+std::vector<int> RacesWithRepeats(RaceDay& d, int races) {
+    std::string ra(d.raceTable.At(0));
+    ra.replace(11, 8, "20250601");
+    d.raceTable.Put(kOtherDate, ra);
+    for (int i = 0; i < d.RegisteredRunners(0); ++i)
+        d.runnerTable.Put(kOtherDate, i, d.runnerTable.At(0, i));
+    std::vector<int> list;
+    for (int r = 0; r < races; ++r) list.push_back(r);
+    list.push_back(kOtherDate);
+    list.push_back(0);
+    return list;
+}
+
+// The races of the list one after the other through one engine (workers 0), or through a
+// RaceComparer on `workers`; stops at a failure, as the all-race comparison does.
+Outcome CompareRaces(Day& day, const std::vector<int>& list, int races, int workers) {
+    RaceDay& d = day.shell->day();
+    for (int r = 0; r < races; ++r) ResetTallies(d.raceAnalysis[static_cast<size_t>(r)]);
+    ResetTallies(d.raceAnalysis[kOtherDate]);
+    Outcome run;
+    auto sink = [&](const std::string& s) { run.lastLabel = s; };
+    try {
+        if (workers == 0) {
+            CompareEngine engine(*day.shell);
+            engine.SetPairLabelSink(sink);
+            for (int race : list) engine.ComparePairs(PairsOfRace(d, race));
+        } else {
+            RaceComparer comparer(*day.shell, workers);
+            comparer.SetPairLabelSink(sink);
+            comparer.Start(list);
+            for (size_t i = 0; i < list.size(); ++i) comparer.Apply(i);
+        }
+    } catch (const FileError&) {
+        run.failed = true;
+    }
+    for (int r = 0; r < races; ++r)
+        run.races.push_back(Capture(d.raceAnalysis[static_cast<size_t>(r)]));
+    run.races.push_back(Capture(d.raceAnalysis[kOtherDate]));
+    return run;
+}
+
+TEST(CompareIdentity, RacesOnWorkersGiveWhatOneEngineGivesRaceAfterRace) {
+    CompareDayOptions o;
+    o.races = 8;
+    o.runners = 12;
+    o.runsPerHorse = 25;
+    o.classSize = 20;
+    o.faults = true;
+    o.seed = 13;
+    Day day(o);
+    RaceDay& d = day.shell->day();
+    const std::vector<int> list = RacesWithRepeats(d, o.races);
+    const Outcome one = CompareRaces(day, list, o.races, 0);
+    int instances = 0;
+    for (const Written& w : one.races)
+        for (int c : w.pairs[0]) instances += c;
+    EXPECT_GT(instances, 1000);
+    EXPECT_FALSE(one.failed);
+    for (int workers : {1, 2, 3})
+        for (int rep = 0; rep < 3; ++rep)
+            ExpectSameRuns(one, CompareRaces(day, list, o.races, workers),
+                           std::to_string(workers) + " workers, run " + std::to_string(rep));
+
+    // A horse of race 2 whose file exists but cannot be read: the run stops at the same pair,
+    // with the same writes before it, though later races were compared meanwhile.
+    const std::string blood(SeRecord(d.runnerTable.At(2, 4)).BloodNumber());
+    const std::filesystem::path file =
+        day.dir.path() / kPastRunFolder / PastRunFolderName(blood) / PastRunFileName(blood);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    const Outcome broken = CompareRaces(day, list, o.races, 0);
+    EXPECT_TRUE(broken.failed);
+    for (int workers : {1, 2, 3})
+        ExpectSameRuns(broken, CompareRaces(day, list, o.races, workers),
+                       std::to_string(workers) + " workers, unreadable file");
+}
+
+// A runner's weight that changes while the workers compare (a change of the day coming in
+// through a timer) is taken as if the race had been compared after it.
+TEST(CompareIdentity, ARaceChangedAfterTheStartIsComparedAsItIsThen) {
+    CompareDayOptions o;
+    o.races = 5;
+    o.runners = 10;
+    o.runsPerHorse = 20;
+    o.classSize = 20;
+    o.seed = 17;
+    Day day(o);
+    RaceDay& d = day.shell->day();
+    std::vector<int> list;
+    for (int r = 0; r < o.races; ++r) list.push_back(r);
+    std::string changed(d.runnerTable.At(3, 2));
+    const std::string before = changed;
+    changed.replace(288, 3, SeRecord(before).CarriedWeight() == 570 ? "540" : "570");
+
+    d.runnerTable.Put(3, 2, changed);
+    const Outcome want = CompareRaces(day, list, o.races, 0);
+    d.runnerTable.Put(3, 2, before);
+    const Outcome unchanged = CompareRaces(day, list, o.races, 0);
+    ASSERT_FALSE(want.races[3] == unchanged.races[3]);
+
+    for (int r = 0; r < o.races; ++r) ResetTallies(d.raceAnalysis[static_cast<size_t>(r)]);
+    RaceComparer comparer(*day.shell, 2);
+    comparer.Start(list);
+    d.runnerTable.Put(3, 2, changed);
+    for (size_t i = 0; i < list.size(); ++i) comparer.Apply(i);
+    for (int r = 0; r < o.races; ++r)
+        EXPECT_TRUE(Capture(d.raceAnalysis[static_cast<size_t>(r)]) ==
+                    want.races[static_cast<size_t>(r)])
+            << "race " << r;
 }
 
 }  // namespace

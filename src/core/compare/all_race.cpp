@@ -8,6 +8,7 @@
 #include "base/sjis.h"
 #include "base/task_pool.h"
 #include "base/text_format.h"
+#include "compare/race_comparer.h"
 #include "compare/ranking.h"
 #include "compare/search2ba.h"
 #include "raceday/later_steps.h"
@@ -44,15 +45,11 @@ std::string RaceCaption(const RaceDay& day, int race) {
            Format("%d", ra.RaceNumber()) + "R ";
 }
 
-// Every runner of the races of the first `lines` lines with its race date, in order.
-std::vector<AheadHorse> HorsesOfLines(const RaceDay& day, int lines) {
-    std::vector<AheadHorse> horses;
-    for (int i = 0; i < lines; ++i) {
-        const int race = RaceSlotOfLine(day, i);
-        if (race < 0) continue;
-        for (auto& h : HorsesOfRace(day, race)) horses.push_back(std::move(h));
-    }
-    return horses;
+// The ranks of a race whose pairs are all compared.
+void RankComparedRace(RaceDay& day, int race, int runners) {
+    RaceAnalysis& analysis = day.raceAnalysis[static_cast<size_t>(race)];
+    RankRace(analysis, runners);
+    analysis.compared = 1;
 }
 
 }  // namespace
@@ -64,9 +61,7 @@ void CompRaceBtn(AppShell& shell, CompareEngine& engine) {
     const int n = day.RegisteredRunners(race);
     if (n <= 0) return;
     engine.ComparePairs(PairsOfRace(day, race));
-    RaceAnalysis& analysis = day.raceAnalysis[static_cast<size_t>(race)];
-    RankRace(analysis, n);
-    analysis.compared = 1;
+    RankComparedRace(day, race, n);
 }
 
 void CompareAllRaceBtn(AppShell& shell) {
@@ -91,18 +86,25 @@ void CompareAllRaceBtn(AppShell& shell) {
         for (RaceAnalysis& a : day.raceAnalysis) ResetTallies(a);
         wait.visible = true;
 
-        CompareEngine engine(shell, TaskPool::Processors());
-        engine.SetPairLabelSink([&wait](const std::string& pair) { wait.labelUma = pair; });
-        engine.Preload(HorsesOfLines(day, lines));
+        // The races of the lines, compared on the workers meanwhile; each is taken below
+        // as CompRaceBtn takes the current race.
+        std::vector<int> races;
+        for (int i = 0; i < lines; ++i) races.push_back(RaceSlotOfLine(day, i));
+        RaceComparer comparer(shell, TaskPool::Processors());
+        comparer.SetPairLabelSink([&wait](const std::string& pair) { wait.labelUma = pair; });
+        comparer.Start(races);
         for (int i = 0; i < lines; ++i) {
             wait.barPosition = i + 1;
             shell.ui().ProcessEvents();
             // Line i shows the i-th race slot in use (slot i on a day read without gaps).
-            const int race = RaceSlotOfLine(day, i);
+            const int race = races[static_cast<size_t>(i)];
             if (race < 0) continue;
             wait.label2 = RaceCaption(day, race);
             day.currentRace = race;
-            CompRaceBtn(shell, engine);
+            const int n = day.RegisteredRunners(race);
+            if (n <= 0) continue;
+            comparer.Apply(static_cast<size_t>(i));
+            RankComparedRace(day, race, n);
         }
 
         if (form.n9Checked) {

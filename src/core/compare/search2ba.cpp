@@ -77,28 +77,35 @@ void CompareEngine::WaitForWorkers(const std::function<void()>& progress) {
 }
 
 void CompareEngine::Search2Ba(const PairArgs& p) {
+    ShowPair(p);
+    if (!ValidSlots(p)) return;
+    PairCounts counts;
+    if (!CountOf(p, RaceDateOf(shell_.day(), p.race), counts)) return;
+    last_ = counts;
+    WritePairCounts(shell_.day(), p, counts);
+}
+
+bool CompareEngine::CountOf(const PairArgs& p, int raceDate, PairCounts& counts) {
     std::string keyA = NameKey(p.nameA);
     std::string keyB = NameKey(p.nameB);
-    ShowPair(keyA, keyB);
     if (!ValidSlots(p) || !Comparable(p, keyA, keyB) || !(p.weightA > 0) || !(p.weightB > 0))
-        return;
+        return false;
     HorseHistory& a = History(p.idA);
     HorseHistory& b = History(p.idB);
-    if (!a.Found() || !b.Found()) return;
+    if (!a.Found() || !b.Found()) return false;
     a.NoteOwnName(keyA, names_);
     b.NoteOwnName(keyB, names_);
     const int idA = names_.Find(keyA);
     const int idB = names_.Find(keyB);
-    const int raceDate = RaceDateOf(shell_.day(), p.race);
     const DayGroups& ga = Groups(a, raceDate);
     const DayGroups& gb = Groups(b, raceDate);
-    last_ = CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
-                      static_cast<size_t>(names_.Size()), scratch_[0]);
-    WriteCounts(p, last_);
+    counts = CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
+                       static_cast<size_t>(names_.Size()), scratch_[0]);
+    return true;
 }
 
-void CompareEngine::WriteCounts(const PairArgs& p, const PairCounts& c) {
-    RaceAnalysis& an = shell_.day().raceAnalysis[static_cast<size_t>(p.race)];
+void WritePairCounts(RaceDay& day, const PairArgs& p, const PairCounts& c) {
+    RaceAnalysis& an = day.raceAnalysis[static_cast<size_t>(p.race)];
     const size_t pi = static_cast<size_t>(p.pair - 1);
     const size_t ha = static_cast<size_t>(p.horseA - 1);
     const size_t hb = static_cast<size_t>(p.horseB - 1);
@@ -126,20 +133,36 @@ void CompareEngine::WriteCounts(const PairArgs& p, const PairCounts& c) {
     an.lossPt[ha] += soB;
 }
 
+void WritePairDirect(RaceDay& day, const PairArgs& p, int meetings) {
+    day.raceAnalysis[static_cast<size_t>(p.race)].pairDirect[static_cast<size_t>(p.pair - 1)] =
+        meetings;
+}
+
 void CompareEngine::Search2BaDirect(const PairArgs& p) {
+    ShowPair(p);
+    if (!ValidSlots(p)) return;
+    int meetings = 0;
+    if (DirectOf(p, RaceDateOf(shell_.day(), p.race), meetings))
+        WritePairDirect(shell_.day(), p, meetings);
+}
+
+bool CompareEngine::DirectOf(const PairArgs& p, int raceDate, int& meetings) {
     std::string keyA = NameKey(p.nameA);
     std::string keyB = NameKey(p.nameB);
-    ShowPair(keyA, keyB);
-    if (!ValidSlots(p) || !Comparable(p, keyA, keyB)) return;
+    if (!ValidSlots(p) || !Comparable(p, keyA, keyB)) return false;
     HorseHistory& a = History(p.idA);
-    if (!a.Found()) return;
+    if (!a.Found()) return false;
     const int idB = names_.Find(keyB);
     // Every entry with B's name in a qualifying record of A is one meeting.
-    const NameGroup* g =
-        idB == NameTable::kNoName ? nullptr : Groups(a, RaceDateOf(shell_.day(), p.race)).Find(idB);
-    shell_.day()
-        .raceAnalysis[static_cast<size_t>(p.race)]
-        .pairDirect[static_cast<size_t>(p.pair - 1)] = g ? g->seqLen : 0;
+    const NameGroup* g = idB == NameTable::kNoName ? nullptr : Groups(a, raceDate).Find(idB);
+    meetings = g ? g->seqLen : 0;
+    return true;
+}
+
+void CompareEngine::Forget() {
+    histories_.clear();  // before the memory they live in
+    memory_[0]->release();
+    names_.Clear();
 }
 
 bool CompareEngine::MakeJob(const PairArgs& p, std::unordered_map<const HorseHistory*, int>& dates,
@@ -270,12 +293,9 @@ void CompareEngine::ComparePairs(const std::vector<PairArgs>& pairs) {
         for (const PairJob& j : jobs_) {
             if (j.count) {
                 last_ = j.counts;
-                WriteCounts(*j.pair, j.counts);
+                WritePairCounts(shell_.day(), *j.pair, j.counts);
             }
-            if (j.direct)
-                shell_.day()
-                    .raceAnalysis[static_cast<size_t>(j.pair->race)]
-                    .pairDirect[static_cast<size_t>(j.pair->pair - 1)] = j.directCount;
+            if (j.direct) WritePairDirect(shell_.day(), *j.pair, j.directCount);
         }
         if (!jobs_.empty()) ShowPair(*jobs_.back().pair);
         // The pair that ended the batch is taken alone: its file is read again (and fails

@@ -40,6 +40,9 @@ PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j);
 // Every pair of a race's runners in the order the race comparison takes them: runner slots
 // i < j, i outer.
 std::vector<PairArgs> PairsOfRace(const RaceDay& day, int race);
+// The writes of Search2Ba and Search2BaDirect into the race's analysis record.
+void WritePairCounts(RaceDay& day, const PairArgs& pair, const PairCounts& counts);
+void WritePairDirect(RaceDay& day, const PairArgs& pair, int meetings);
 // A horse whose file CompareEngine::Preload reads ahead: its blood registration number, the
 // race date its comparisons are for, and its 18-byte name key.
 struct AheadHorse {
@@ -68,6 +71,15 @@ class CompareEngine {
     void Search2Ba(const PairArgs& pair);
     // PairDirect of the pair: meetings of A and B in A's file before the race date.
     void Search2BaDirect(const PairArgs& pair);
+    // What Search2Ba and Search2BaDirect would write for a pair whose race is on raceDate,
+    // without showing or writing anything and without reading the day; false when they write
+    // nothing. A file that cannot be read throws, as there.
+    bool CountOf(const PairArgs& pair, int raceDate, PairCounts& counts);
+    bool DirectOf(const PairArgs& pair, int raceDate, int& meetings);
+    // Drops every history and name read so far, keeping the memory for the next ones: an
+    // engine that compares race after race on a worker keeps only one race's data at a time.
+    // Only for an engine of one worker.
+    void Forget();
     // Search2Ba and Search2BaDirect of every pair, one pair after the other as far as anything
     // outside can tell: the same writes, applied in the pairs' order, and a file that cannot
     // be read fails at the same pair. The pairs are counted on the workers meanwhile; the
@@ -116,7 +128,6 @@ class CompareEngine {
     // Waits for what was submitted to the workers; meanwhile the calling thread calls
     // progress() and lets window messages run every 50 ms.
     void WaitForWorkers(const std::function<void()>& progress);
-    void WriteCounts(const PairArgs& p, const PairCounts& c);
     void ShowPair(const std::string& keyA, const std::string& keyB);
     void ShowPair(const PairArgs& p);
     // Lets pending window messages run, at most every 50 ms.

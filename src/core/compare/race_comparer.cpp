@@ -1,0 +1,145 @@
+#include "compare/race_comparer.h"
+
+#include <algorithm>
+
+#include "compare/compare_rules.h"
+#include "raceday/race_day.h"
+#include "shell/app_shell.h"
+#include "shell/code_tables.h"
+
+namespace sorvane {
+namespace {
+
+constexpr auto kPumpInterval = std::chrono::milliseconds(50);
+
+bool SamePair(const PairArgs& a, const PairArgs& b) {
+    return a.nameA == b.nameA && a.nameB == b.nameB && a.idA == b.idA && a.idB == b.idB &&
+           a.horseA == b.horseA && a.horseB == b.horseB && a.race == b.race && a.pair == b.pair &&
+           a.weightA == b.weightA && a.weightB == b.weightB;
+}
+
+bool SamePairs(const std::vector<PairArgs>& a, const std::vector<PairArgs>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePair);
+}
+
+}  // namespace
+
+RaceComparer::RaceComparer(AppShell& shell, int workers)
+    : shell_(shell), lastPump_(std::chrono::steady_clock::now()) {
+    const int n = std::max(1, workers);
+    for (int w = 0; w < n; ++w) engines_.push_back(std::make_unique<CompareEngine>(shell_, 1));
+    if (n > 1) pool_ = std::make_unique<TaskPool>(n);
+}
+
+RaceComparer::~RaceComparer() {
+    stop_.store(true);
+    pool_.reset();  // joins: the workers use the jobs and engines
+}
+
+void RaceComparer::Start(const std::vector<int>& races) {
+    const RaceDay& day = shell_.day();
+    for (int race : races) {
+        auto job = std::make_unique<RaceJob>();
+        job->race = race;
+        if (race >= 0 && race < kMaxRaces) {
+            job->raceDate = RaceDateOf(day, race);
+            job->pairs = PairsOfRace(day, race);
+        }
+        job->outcomes.resize(job->pairs.size());
+        jobs_.push_back(std::move(job));
+    }
+    if (pool_)
+        for (int w = 0; w < pool_->Workers(); ++w) pool_->Submit([this, w] { Work(w); });
+}
+
+void RaceComparer::Work(int worker) {
+    CompareEngine& engine = *engines_[static_cast<size_t>(worker)];
+    for (size_t i; !stop_.load() && (i = next_.fetch_add(1)) < jobs_.size();) {
+        RaceJob& job = *jobs_[i];
+        Compare(engine, job);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job.done = true;
+        }
+        doneChanged_.notify_all();
+    }
+}
+
+void RaceComparer::Compare(CompareEngine& engine, RaceJob& job) {
+    engine.Forget();
+    for (size_t k = 0; k < job.pairs.size(); ++k) {
+        job.begun.store(k + 1, std::memory_order_relaxed);
+        const PairArgs& p = job.pairs[k];
+        PairOutcome& o = job.outcomes[k];
+        bool counting = true;
+        try {
+            o.counted = engine.CountOf(p, job.raceDate, o.counts);
+            counting = false;
+            o.direct = engine.DirectOf(p, job.raceDate, o.meetings);
+        } catch (...) {
+            job.failedAt = k;
+            job.failedAfterCount = !counting;
+            job.failure = std::current_exception();
+            break;
+        }
+    }
+    engine.Forget();
+}
+
+void RaceComparer::ShowPair(const PairArgs& p) {
+    if (labelSink_) labelSink_(NameKey(p.nameA) + "vs" + NameKey(p.nameB));
+}
+
+void RaceComparer::Pump() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastPump_ < kPumpInterval) return;
+    lastPump_ = now;
+    shell_.ui().ProcessEvents();
+}
+
+void RaceComparer::Apply(size_t i) {
+    RaceJob& job = *jobs_.at(i);
+    if (pool_) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!job.done) {
+            if (doneChanged_.wait_until(lock, lastPump_ + kPumpInterval) ==
+                    std::cv_status::timeout &&
+                !job.done) {
+                lock.unlock();
+                const size_t begun = job.begun.load(std::memory_order_relaxed);
+                if (begun > 0) ShowPair(job.pairs[begun - 1]);
+                Pump();
+                lock.lock();
+            }
+        }
+    } else {
+        Compare(*engines_[0], job);
+    }
+    RaceDay& day = shell_.day();
+    const bool valid = job.race >= 0 && job.race < kMaxRaces;
+    if (valid && (RaceDateOf(day, job.race) != job.raceDate ||
+                  !SamePairs(PairsOfRace(day, job.race), job.pairs))) {
+        // Changed while the workers compared it: taken now, as one engine would.
+        CompareEngine engine(shell_, 1);
+        engine.SetPairLabelSink(labelSink_);
+        engine.ComparePairs(PairsOfRace(day, job.race));
+        return;
+    }
+    const size_t end = std::min(job.failedAt, job.pairs.size());
+    for (size_t k = 0; k < end; ++k) {
+        const PairOutcome& o = job.outcomes[k];
+        if (o.counted) WritePairCounts(day, job.pairs[k], o.counts);
+        if (o.direct) WritePairDirect(day, job.pairs[k], o.meetings);
+    }
+    if (job.failure) {
+        const PairOutcome& o = job.outcomes[job.failedAt];
+        if (job.failedAfterCount && o.counted)
+            WritePairCounts(day, job.pairs[job.failedAt], o.counts);
+        ShowPair(job.pairs[job.failedAt]);
+        std::rethrow_exception(job.failure);
+    }
+    if (!job.pairs.empty()) ShowPair(job.pairs.back());
+    Pump();
+}
+
+}  // namespace sorvane
