@@ -140,35 +140,8 @@ const NameGroup* DayGroups::Find(int name) const {
 
 HorseHistory::HorseHistory(const ProgramFolder& folder, std::string_view blood, NameTable& names,
                            FileBuffer& buffer, std::pmr::memory_resource* memory)
-    : localKeys_(memory), runs_(memory), entries_(memory), ownRuns_(memory) {
+    : runs_(memory), entries_(memory), ownRuns_(memory) {
     Read(folder, blood, names, buffer);
-}
-
-HorseHistory::HorseHistory(const ProgramFolder& folder, std::string_view blood, Unbound names,
-                           FileBuffer& buffer, std::pmr::memory_resource* memory)
-    : bound_(false), localKeys_(memory), runs_(memory), entries_(memory), ownRuns_(memory) {
-    names.local.Clear();
-    Read(folder, blood, names.local, buffer);
-    localKeys_.assign(names.local.Keys().begin(), names.local.Keys().end());
-}
-
-void HorseHistory::Bind(NameTable& names) {
-    if (bound_) return;
-    // The local ids are in order of first appearance, so interning them in that order gives
-    // every new name the id reading with `names` would have given it.
-    std::vector<int> id(localKeys_.size());
-    for (size_t i = 0; i < id.size(); ++i)
-        id[i] = names.Intern(std::string_view(localKeys_[i].data(), NameTable::kKeyLength));
-    for (HistoryEntry& e : entries_)
-        if (e.name != NameTable::kNoName) e.name = id[static_cast<size_t>(e.name)];
-    if (ownName_ != NameTable::kNoName) ownName_ = id[static_cast<size_t>(ownName_)];
-    if (day_) {
-        for (NameGroup& g : day_->groups) g.name = id[static_cast<size_t>(g.name)];
-        std::sort(day_->groups.begin(), day_->groups.end(),
-                  [](const NameGroup& x, const NameGroup& y) { return x.name < y.name; });
-    }
-    bound_ = true;
-    localKeys_ = {};
 }
 
 void HorseHistory::Read(const ProgramFolder& folder, std::string_view blood, NameTable& names,
@@ -230,15 +203,7 @@ bool HorseHistory::Contains(const HistoryRun& run, int name) const {
 void HorseHistory::NoteOwnName(std::string_view nameKey, const NameTable& names) {
     if (ownNoted_) return;
     ownNoted_ = true;
-    int name = NameTable::kNoName;
-    if (bound_) {
-        name = names.Find(nameKey);
-    } else {
-        // A blank name is never among the keys.
-        const NameTable::Key key = NameTable::PaddedKey(nameKey);
-        for (size_t i = 0; i < localKeys_.size() && name == NameTable::kNoName; ++i)
-            if (localKeys_[i] == key) name = static_cast<int>(i);
-    }
+    const int name = names.Find(nameKey);
     if (name == NameTable::kNoName) return;
     ownName_ = name;
     ownRuns_.assign(runs_.size(), 0);

@@ -130,19 +130,6 @@ class HorseHistory {
     // which must outlive it.
     HorseHistory(const ProgramFolder& folder, std::string_view blood, NameTable& names,
                  FileBuffer& buffer, std::pmr::memory_resource* memory);
-    // Reads the horse's file with names as ids of its own, so that histories of distinct
-    // horses can be read at the same time: they are interned in `local`, which is cleared
-    // first and free again when the constructor returns (the history keeps its names). Bind
-    // must follow before ids are compared across histories.
-    struct Unbound {
-        NameTable& local;
-    };
-    HorseHistory(const ProgramFolder& folder, std::string_view blood, Unbound names,
-                 FileBuffer& buffer, std::pmr::memory_resource* memory);
-    // Moves the names of a history read unbound to ids of `names`, interned in the order the
-    // file first has them (the ids the first constructor gives); groups made already are
-    // kept. Nothing for a history read with `names`.
-    void Bind(NameTable& names);
 
     bool Found() const { return found_; }
     const std::pmr::vector<HistoryRun>& Runs() const { return runs_; }
@@ -155,10 +142,9 @@ class HorseHistory {
             return ownRuns_[static_cast<size_t>(run)] != 0;
         return Contains(runs_[static_cast<size_t>(run)], name);
     }
-    // Notes which records hold the horse's own name (its 18-byte key, looked up in the
-    // history's own names until Bind, else in `names`), since every comparison of the horse
-    // asks that of the records it shares with the other horse. Made once; the history must
-    // not be in use on another thread meanwhile.
+    // Notes which records hold the horse's own name (its 18-byte key, looked up in `names`),
+    // since every comparison of the horse asks that of the records it shares with the other
+    // horse. Made once.
     void NoteOwnName(std::string_view nameKey, const NameTable& names);
     // True when the name is the one noted and every record holds it: then the races shared
     // with another horse are those the other horse ran in.
@@ -171,17 +157,11 @@ class HorseHistory {
     // from `memory`, which must outlive the history.
     const DayGroups& Groups(int raceDate, std::vector<int>& scratch,
                             std::pmr::memory_resource* memory);
-    // The size a Groups scratch must have: the ids the entries may hold.
-    int NameIds(const NameTable& names) const {
-        return bound_ ? names.Size() : static_cast<int>(localKeys_.size());
-    }
 
   private:
     void Read(const ProgramFolder& folder, std::string_view blood, NameTable& names,
               FileBuffer& buffer);
 
-    bool bound_ = true;  // ids are of the engine's table; else of localKeys_
-    std::pmr::vector<NameTable::Key> localKeys_;  // the names by id until Bind
     bool found_ = false;
     std::pmr::vector<HistoryRun> runs_;
     std::pmr::vector<HistoryEntry> entries_;

@@ -27,7 +27,7 @@ bool SamePairs(const std::vector<PairArgs>& a, const std::vector<PairArgs>& b) {
 RaceComparer::RaceComparer(AppShell& shell, int workers)
     : shell_(shell), lastPump_(std::chrono::steady_clock::now()) {
     const int n = std::max(1, workers);
-    for (int w = 0; w < n; ++w) engines_.push_back(std::make_unique<CompareEngine>(shell_, 1));
+    for (int w = 0; w < n; ++w) engines_.push_back(std::make_unique<CompareEngine>(shell_));
     if (n > 1) pool_ = std::make_unique<TaskPool>(n);
 }
 
@@ -120,7 +120,7 @@ void RaceComparer::Apply(size_t i) {
     if (valid && (RaceDateOf(day, job.race) != job.raceDate ||
                   !SamePairs(PairsOfRace(day, job.race), job.pairs))) {
         // Changed while the workers compared it: taken now, as one engine would.
-        CompareEngine engine(shell_, 1);
+        CompareEngine engine(shell_);
         engine.SetPairLabelSink(labelSink_);
         engine.ComparePairs(PairsOfRace(day, job.race));
         return;
