@@ -56,7 +56,14 @@ void RaceComparer::Work(int worker) {
     CompareEngine& engine = *engines_[static_cast<size_t>(worker)];
     for (size_t i; !stop_.load() && (i = next_.fetch_add(1)) < jobs_.size();) {
         RaceJob& job = *jobs_[i];
-        Compare(engine, job);
+        try {
+            Compare(engine, job);
+        } catch (...) {
+            // Outside the pairs (out of memory, say): the race writes nothing and fails.
+            job.failedAt = 0;
+            job.failedAfterCount = false;
+            job.failure = std::current_exception();
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job.done = true;
@@ -132,10 +139,12 @@ void RaceComparer::Apply(size_t i) {
         if (o.direct) WritePairDirect(day, job.pairs[k], o.meetings);
     }
     if (job.failure) {
-        const PairOutcome& o = job.outcomes[job.failedAt];
-        if (job.failedAfterCount && o.counted)
-            WritePairCounts(day, job.pairs[job.failedAt], o.counts);
-        ShowPair(job.pairs[job.failedAt]);
+        if (job.failedAt < job.pairs.size()) {
+            const PairOutcome& o = job.outcomes[job.failedAt];
+            if (job.failedAfterCount && o.counted)
+                WritePairCounts(day, job.pairs[job.failedAt], o.counts);
+            ShowPair(job.pairs[job.failedAt]);
+        }
         std::rethrow_exception(job.failure);
     }
     if (!job.pairs.empty()) ShowPair(job.pairs.back());
