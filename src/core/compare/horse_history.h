@@ -28,19 +28,13 @@ class NameTable {
     // The id when the name is known, kNoName otherwise (it then matches no entry).
     int Find(std::string_view name18) const;
     int Size() const { return static_cast<int>(keys_.size()); }
-    // The 18 bytes of a known id.
-    std::string_view KeyOf(int id) const {
-        return {keys_[static_cast<size_t>(id)].data(), kKeyLength};
-    }
-    // Forgets every name, keeping the memory, so that a table can serve file after file.
+    // Forgets every name, keeping the memory, so that a table can serve race after race.
     void Clear();
 
     static constexpr size_t kKeyLength = 18;
     using Key = std::array<char, kKeyLength>;
     // The key of a name as the table holds it: its first 18 bytes, padded with blanks.
     static Key PaddedKey(std::string_view name);
-    // The keys of the ids 0, 1, 2 ...
-    const std::vector<Key>& Keys() const { return keys_; }
 
   private:
     // A slot holds its key beside its id, so that a lookup reads one place, not two.

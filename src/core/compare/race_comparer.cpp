@@ -5,12 +5,9 @@
 #include "compare/compare_rules.h"
 #include "raceday/race_day.h"
 #include "shell/app_shell.h"
-#include "shell/code_tables.h"
 
 namespace sorvane {
 namespace {
-
-constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 
 bool SamePair(const PairArgs& a, const PairArgs& b) {
     return a.nameA == b.nameA && a.nameB == b.nameB && a.idA == b.idA && a.idB == b.idB &&
@@ -24,8 +21,7 @@ bool SamePairs(const std::vector<PairArgs>& a, const std::vector<PairArgs>& b) {
 
 }  // namespace
 
-RaceComparer::RaceComparer(AppShell& shell, int workers)
-    : shell_(shell), lastPump_(std::chrono::steady_clock::now()) {
+RaceComparer::RaceComparer(AppShell& shell, int workers) : shell_(shell), pump_(shell.ui()) {
     const int n = std::max(1, workers);
     for (int w = 0; w < n; ++w) engines_.push_back(std::make_unique<CompareEngine>(shell_));
     if (n > 1) pool_ = std::make_unique<TaskPool>(n);
@@ -59,9 +55,8 @@ void RaceComparer::Work(int worker) {
         try {
             Compare(engine, job);
         } catch (...) {
-            // Outside the pairs (out of memory, say): the race writes nothing and fails.
+            // Before the pairs (out of memory, say): the race writes nothing and fails.
             job.failedAt = 0;
-            job.failedAfterCount = false;
             job.failure = std::current_exception();
         }
         {
@@ -78,30 +73,19 @@ void RaceComparer::Compare(CompareEngine& engine, RaceJob& job) {
         job.begun.store(k + 1, std::memory_order_relaxed);
         const PairArgs& p = job.pairs[k];
         PairOutcome& o = job.outcomes[k];
-        bool counting = true;
         try {
             o.counted = engine.CountOf(p, job.raceDate, o.counts);
-            counting = false;
             o.direct = engine.DirectOf(p, job.raceDate, o.meetings);
         } catch (...) {
             job.failedAt = k;
-            job.failedAfterCount = !counting;
             job.failure = std::current_exception();
             break;
         }
     }
-    engine.Forget();
 }
 
 void RaceComparer::ShowPair(const PairArgs& p) {
-    if (labelSink_) labelSink_(NameKey(p.nameA) + "vs" + NameKey(p.nameB));
-}
-
-void RaceComparer::Pump() {
-    auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < kPumpInterval) return;
-    lastPump_ = now;
-    shell_.ui().ProcessEvents();
+    if (labelSink_) labelSink_(PairLabel(p));
 }
 
 void RaceComparer::Apply(size_t i) {
@@ -109,13 +93,12 @@ void RaceComparer::Apply(size_t i) {
     if (pool_) {
         std::unique_lock<std::mutex> lock(mutex_);
         while (!job.done) {
-            if (doneChanged_.wait_until(lock, lastPump_ + kPumpInterval) ==
-                    std::cv_status::timeout &&
+            if (doneChanged_.wait_until(lock, pump_.Due()) == std::cv_status::timeout &&
                 !job.done) {
                 lock.unlock();
                 const size_t begun = job.begun.load(std::memory_order_relaxed);
                 if (begun > 0) ShowPair(job.pairs[begun - 1]);
-                Pump();
+                pump_.Pump();
                 lock.lock();
             }
         }
@@ -124,13 +107,15 @@ void RaceComparer::Apply(size_t i) {
     }
     RaceDay& day = shell_.day();
     const bool valid = job.race >= 0 && job.race < kMaxRaces;
-    if (valid && (RaceDateOf(day, job.race) != job.raceDate ||
-                  !SamePairs(PairsOfRace(day, job.race), job.pairs))) {
-        // Changed while the workers compared it: taken now, as one engine would.
-        CompareEngine engine(shell_);
-        engine.SetPairLabelSink(labelSink_);
-        engine.ComparePairs(PairsOfRace(day, job.race));
-        return;
+    if (valid) {
+        std::vector<PairArgs> now = PairsOfRace(day, job.race);
+        if (RaceDateOf(day, job.race) != job.raceDate || !SamePairs(now, job.pairs)) {
+            // Changed while the workers compared it: taken now, as one engine would.
+            CompareEngine engine(shell_);
+            engine.SetPairLabelSink(labelSink_);
+            engine.ComparePairs(now);
+            return;
+        }
     }
     const size_t end = std::min(job.failedAt, job.pairs.size());
     for (size_t k = 0; k < end; ++k) {
@@ -140,15 +125,15 @@ void RaceComparer::Apply(size_t i) {
     }
     if (job.failure) {
         if (job.failedAt < job.pairs.size()) {
+            // A count is only ever marked made once CountOf has returned.
             const PairOutcome& o = job.outcomes[job.failedAt];
-            if (job.failedAfterCount && o.counted)
-                WritePairCounts(day, job.pairs[job.failedAt], o.counts);
+            if (o.counted) WritePairCounts(day, job.pairs[job.failedAt], o.counts);
             ShowPair(job.pairs[job.failedAt]);
         }
         std::rethrow_exception(job.failure);
     }
     if (!job.pairs.empty()) ShowPair(job.pairs.back());
-    Pump();
+    pump_.Pump();
 }
 
 }  // namespace sorvane

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +22,9 @@ namespace sorvane {
 class AppShell;
 
 // Each worker compares a race whole with an engine of its own that reads only that race's
-// files and names only their horses, then forgets them: the race's data stays in the worker's
-// caches, and no thread waits for another's names. The counts never depend on the names' ids,
-// so they are those of one engine taking every race in turn.
+// files and names only their horses, forgetting them when it takes the next race: the race's
+// data stays in the worker's caches, and no thread waits for another's names. The counts never
+// depend on the names' ids, so they are those of one engine taking every race in turn.
 class RaceComparer {
   public:
     RaceComparer(AppShell& shell, int workers);
@@ -63,19 +62,17 @@ class RaceComparer {
         std::vector<PairOutcome> outcomes;
         std::atomic<size_t> begun{0};  // pairs begun, for the label
         bool done = false;             // under mutex_
-        // The pair whose file could not be read, and whether its count was made before.
+        // The pair whose file could not be read (its count stands when it was made before).
         size_t failedAt = SIZE_MAX;
-        bool failedAfterCount = false;
         std::exception_ptr failure;
     };
     void Compare(CompareEngine& engine, RaceJob& job);
     void Work(int worker);
     void ShowPair(const PairArgs& p);
-    void Pump();
 
     AppShell& shell_;
     std::function<void(const std::string&)> labelSink_;
-    std::chrono::steady_clock::time_point lastPump_;
+    PacedPump pump_;
     std::vector<std::unique_ptr<CompareEngine>> engines_;  // one per worker
     std::vector<std::unique_ptr<RaceJob>> jobs_;
     std::atomic<size_t> next_{0};  // the next job a worker takes

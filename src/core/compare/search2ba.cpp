@@ -11,8 +11,6 @@
 namespace sorvane {
 namespace {
 
-constexpr auto kPumpInterval = std::chrono::milliseconds(50);
-
 bool Comparable(const PairArgs& p, const std::string& keyA, const std::string& keyB) {
     return !TrimName(p.nameA).empty() && !TrimName(p.nameB).empty() && keyA != keyB;
 }
@@ -24,8 +22,7 @@ bool ValidSlots(const PairArgs& p) {
 
 }  // namespace
 
-CompareEngine::CompareEngine(AppShell& shell)
-    : shell_(shell), lastPump_(std::chrono::steady_clock::now()) {}
+CompareEngine::CompareEngine(AppShell& shell) : shell_(shell), pump_(shell.ui()) {}
 CompareEngine::~CompareEngine() = default;
 
 HorseHistory& CompareEngine::History(const std::string& blood) {
@@ -42,18 +39,11 @@ const DayGroups& CompareEngine::Groups(HorseHistory& h, int raceDate) {
     return h.Groups(raceDate, groupScratch_, &memory_);
 }
 
-void CompareEngine::ShowPair(const std::string& keyA, const std::string& keyB) {
-    if (labelSink_) labelSink_(keyA + "vs" + keyB);
-    Pump();
-}
+std::string PairLabel(const PairArgs& p) { return NameKey(p.nameA) + "vs" + NameKey(p.nameB); }
 
-void CompareEngine::ShowPair(const PairArgs& p) { ShowPair(NameKey(p.nameA), NameKey(p.nameB)); }
-
-void CompareEngine::Pump() {
-    auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < kPumpInterval) return;
-    lastPump_ = now;
-    shell_.ui().ProcessEvents();
+void CompareEngine::ShowPair(const PairArgs& p) {
+    if (labelSink_) labelSink_(PairLabel(p));
+    pump_.Pump();
 }
 
 void CompareEngine::Search2Ba(const PairArgs& p) {

@@ -12,6 +12,7 @@
 #include "base/bulk_memory.h"
 #include "compare/compare_rules.h"
 #include "compare/horse_history.h"
+#include "compare/paced_pump.h"
 #include "compare/pair_count.h"
 
 namespace sorvane {
@@ -39,6 +40,8 @@ PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j);
 // Every pair of a race's runners in the order the race comparison takes them: runner slots
 // i < j, i outer.
 std::vector<PairArgs> PairsOfRace(const RaceDay& day, int race);
+// What the progress window's LabelUma shows for a pair: A's name key + "vs" + B's.
+std::string PairLabel(const PairArgs& pair);
 // The writes of Search2Ba and Search2BaDirect into the race's analysis record.
 void WritePairCounts(RaceDay& day, const PairArgs& pair, const PairCounts& counts);
 void WritePairDirect(RaceDay& day, const PairArgs& pair, int meetings);
@@ -78,10 +81,7 @@ class CompareEngine {
   private:
     HorseHistory& History(const std::string& blood);
     const DayGroups& Groups(HorseHistory& h, int raceDate);
-    void ShowPair(const std::string& keyA, const std::string& keyB);
     void ShowPair(const PairArgs& p);
-    // Lets pending window messages run, at most every 50 ms.
-    void Pump();
 
     AppShell& shell_;
     NameTable names_;
@@ -89,7 +89,7 @@ class CompareEngine {
     BulkArena memory_;
     std::unordered_map<std::string, std::unique_ptr<HorseHistory>> histories_;
     std::function<void(const std::string&)> labelSink_;
-    std::chrono::steady_clock::time_point lastPump_;
+    PacedPump pump_;
     PairCounts last_;
     std::vector<int> groupScratch_;
     FileBuffer readBuffer_;
