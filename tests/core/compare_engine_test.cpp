@@ -57,6 +57,19 @@ TEST(CompareEngine, TenthsTableIsTheDivision) {
     }
 }
 
+// A past-run date counts only as exactly eight digits; anything else never passes for an
+// early date.
+TEST(CompareEngine, StrictDateTakesOnlyEightDigits) {
+    const struct {
+        const char* text;
+        int want;
+    } cases[] = {{"20260601", 20260601}, {"00000000", 0},   {"99991231", 99991231},
+                 {"2026060", -1},        {"202606011", -1}, {"2026 601", -1},
+                 {" 2026060", -1},       {"+2026060", -1},  {"2026060/", -1},
+                 {"2026060:", -1},       {"", -1},          {"\x82\x50\x82\x51xxxx", -1}};
+    for (const auto& c : cases) EXPECT_EQ(StrictDate(c.text), c.want) << c.text;
+}
+
 // A met the opponent X twice, B three times; one race of both with X is never used; runs on
 // the race date, unplaced runs and damaged records are ignored.
 TEST(CompareEngine, CommonOpponentInstancesSkipTheRaceTheyMetIn) {

@@ -178,6 +178,13 @@ TEST(PastRunReader, ALineBreakOrNulAtAnyByteOfTheLineDamagesTheRecord) {
         }
     }
     EXPECT_TRUE(IsWholePastRunRecord(a));
+    // Other low bytes (a tab, say) are no line break: the record stays whole.
+    for (char other : {'\x01', '\t', '\x0B', '\x0C', '\x0E', '\x1F'}) {
+        std::string r = a;
+        r[100] = other;
+        r[kPastRunLineLength - 1] = other;
+        EXPECT_TRUE(IsWholePastRunRecord(r)) << static_cast<int>(other);
+    }
 }
 
 TEST(PastRunReader, LoadsByBloodNumberAndRefusesUnsafeOnes) {

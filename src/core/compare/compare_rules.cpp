@@ -25,8 +25,15 @@ std::string NameKey(std::string_view name) {
 }
 
 int StrictDate(std::string_view text) {
-    if (text.size() != 8 || !IsAllDigits(text)) return -1;
-    return ToInt(text);
+    // Read for every past-run record of a day, so the digits are taken as they are checked.
+    if (text.size() != 8) return -1;
+    int v = 0;
+    for (char c : text) {
+        const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (d > 9) return -1;
+        v = v * 10 + static_cast<int>(d);
+    }
+    return v;
 }
 
 int RaceDateOf(const RaceDay& day, int race) {

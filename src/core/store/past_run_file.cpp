@@ -175,25 +175,25 @@ bool IsWholePastRunRecord(std::string_view r) {
     if (r.size() != kPastRunRecordSize) return false;
     if (r[kPastRunLineLength] != '\r' || r[kPastRunLineLength + 1] != '\n') return false;
     // No CR, LF or NUL in the line. Every file is scanned whole, so this is on the reading
-    // path: 16 bytes at a time where there is SSE2 (the line is 51.5 blocks: the last block
-    // is the one that ends the line, overlapping the one before), else 8 at a time, looking
-    // closer only at a word with a byte below 0x0E.
+    // path: the smallest byte of the line first, 16 bytes at a time where there is SSE2 (the
+    // line is 51.5 blocks: the last block is the one that ends the line, overlapping the one
+    // before), and a closer look only when some byte is below 0x0E; else 8 at a time, looking
+    // closer only at a word with such a byte.
     const char* p = r.data();
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    __m128i bad = _mm_setzero_si128();
-    auto check = [&](size_t at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-        bad = _mm_or_si128(bad,
-                           _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-                                        _mm_cmpeq_epi8(v, nul)));
-    };
     static_assert(kPastRunLineLength >= 16);
-    for (size_t i = 0; i + 16 <= kPastRunLineLength; i += 16) check(i);
-    check(kPastRunLineLength - 16);
-    return _mm_movemask_epi8(bad) == 0;
+    __m128i least = _mm_set1_epi8(static_cast<char>(0xFF));
+    for (size_t i = 0; i + 16 <= kPastRunLineLength; i += 16)
+        least = _mm_min_epu8(least, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    least = _mm_min_epu8(
+        least, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + kPastRunLineLength - 16)));
+    // Any byte at or below 0x0D: CR, LF and NUL are among them.
+    const __m128i low =
+        _mm_cmpeq_epi8(_mm_max_epu8(least, _mm_set1_epi8(0x0D)), _mm_set1_epi8(0x0D));
+    if (_mm_movemask_epi8(low) == 0) return true;
+    for (size_t i = 0; i < kPastRunLineLength; ++i)
+        if (p[i] == '\r' || p[i] == '\n' || p[i] == '\0') return false;
+    return true;
 #else
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHigh = 0x8080808080808080ull;
