@@ -105,18 +105,21 @@ TEST(CompareIdentity, EngineMatchesTheReferenceOnGeneratedDays) {
     for (const CompareDayOptions& o : {small, faults, tight, full, sparse}) {
         Day day(o);
         RaceDay& d = day.shell->day();
-        std::vector<Written> ours;
-        {
+        // Ours with the timed opponents counted in one call and with every opponent through
+        // the pool (what a processor without AVX-512 runs).
+        std::vector<Written> ours[2];
+        for (bool oneCall : {true, false}) {
             CompareEngine engine(*day.shell);
+            engine.SetOneCallCounting(oneCall);
             for (int r = 0; r < o.races; ++r) {
                 for (const PairArgs& p : PairsOfRace(d, r)) {
                     engine.Search2Ba(p);
                     engine.Search2BaDirect(p);
                 }
-                ours.push_back(Capture(d.raceAnalysis[static_cast<size_t>(r)]));
+                ours[oneCall].push_back(Capture(d.raceAnalysis[static_cast<size_t>(r)]));
             }
+            for (int r = 0; r < o.races; ++r) ResetTallies(d.raceAnalysis[static_cast<size_t>(r)]);
         }
-        for (int r = 0; r < o.races; ++r) ResetTallies(d.raceAnalysis[static_cast<size_t>(r)]);
         ProgramFolder folder(day.dir.path());
         for (int r = 0; r < o.races; ++r) {
             for (const PairArgs& p : PairsOfRace(d, r)) {
@@ -124,9 +127,11 @@ TEST(CompareIdentity, EngineMatchesTheReferenceOnGeneratedDays) {
                 ReferenceSearch2BaDirect(folder, d, p);
             }
             Written ref = Capture(d.raceAnalysis[static_cast<size_t>(r)]);
-            const Written& got = ours[static_cast<size_t>(r)];
-            EXPECT_TRUE(got == ref)
-                << "seed " << o.seed << " race " << r << ": " << FirstDifference(got, ref);
+            for (bool oneCall : {true, false}) {
+                const Written& got = ours[oneCall][static_cast<size_t>(r)];
+                EXPECT_TRUE(got == ref) << "seed " << o.seed << " race " << r << " one call "
+                                        << oneCall << ": " << FirstDifference(got, ref);
+            }
             for (int c : ref.pairs[0]) instances += c;
             for (int w : ref.wins) decided += w;
         }

@@ -165,5 +165,91 @@ TEST(MarginOrder, KeptMarginsAreThoseOfUnmarkedRecordsInOrder) {
     }
 }
 
+// One side of an opponent for CountOpponent: margins (sorted when longer than kUnsortedMax,
+// as the groups hold them), their records and race masks; records 0, 3 and 8 are shared.
+struct Side {
+    std::vector<double> v;
+    std::vector<int> runs;
+    std::vector<uint64_t> masks;
+    std::vector<uint8_t> met = std::vector<uint8_t>(12, 0);
+    explicit Side(std::mt19937& rng, int n) : v(Margins(rng, n)) {
+        if (n <= kUnsortedMax) std::shuffle(v.begin(), v.end(), rng);
+        for (int r : {0, 3, 8}) met[static_cast<size_t>(r)] = 1;
+        for (int i = 0; i < n; ++i) {
+            const int r = static_cast<int>(rng() % met.size());
+            runs.push_back(r);
+            masks.push_back((rng() & ~uint64_t{4}) | (met[static_cast<size_t>(r)] ? 4u : 0u));
+        }
+    }
+    // by: 0 every margin kept, 1 by record, 2 by race mask (bit 2).
+    MarginSource Source(int by, double shift) const {
+        MarginSource m;
+        m.values = v.data();
+        m.n = static_cast<int>(v.size());
+        m.shift = shift;
+        if (by == 1) {
+            m.runs = runs.data();
+            m.met = met.data();
+        } else if (by == 2) {
+            m.masks = masks.data();
+            m.bit = 4;
+        }
+        return m;
+    }
+    std::vector<double> Kept(int by, double shift, int& negatives) const {
+        std::vector<double> out;
+        negatives = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (by != 0 && met[static_cast<size_t>(runs[i])]) continue;
+            out.push_back(v[i] - shift);
+            negatives += out.back() < 0;
+        }
+        return out;
+    }
+};
+
+TEST(MarginOrder, OneCallPerOpponentCountsAsKeepingThenCounting) {
+    std::mt19937 rng(19);
+    // Short lists on either side (each held in registers in turn), the usual tens, lists
+    // past six vectors, and long sorted lists on both sides (merged).
+    const std::vector<std::pair<int, int>> lengths = {
+        {0, 9},   {9, 0},   {1, 1},   {3, 22},  {22, 3},  {22, 23},   {17, 31},
+        {30, 57}, {57, 30}, {33, 33}, {100, 7}, {7, 100}, {200, 300}, {40, 41}};
+    int checked = 0;
+    for (const auto& [an, bn] : lengths) {
+        for (int round = 0; round < 2; ++round) {
+            const Side a(rng, an);
+            const Side b(rng, bn);
+            for (int byA = 0; byA < 3; ++byA) {
+                for (int byB = 0; byB < 3; ++byB) {
+                    const double shiftA = round ? 0.6 : -0.2;
+                    const double shiftB = -shiftA;
+                    int negA = 0;
+                    int negB = 0;
+                    const std::vector<double> xs = a.Kept(byA, shiftA, negA);
+                    const std::vector<double> ys = b.Kept(byB, shiftB, negB);
+                    const OrderCounts want = Plain(xs, ys);
+                    std::vector<double> roomA(a.v.size() + kKeptSlack + 4);
+                    std::vector<double> roomB(b.v.size() + kKeptSlack + 4);
+                    OpponentCounts got;
+                    if (!CountOpponent(a.Source(byA, shiftA), b.Source(byB, shiftB), roomA.data(),
+                                       roomB.data(), got))
+                        GTEST_SKIP() << "no AVX-512 here";
+                    const std::string what = std::to_string(an) + " x " + std::to_string(bn) +
+                                             " by " + std::to_string(byA) + std::to_string(byB);
+                    EXPECT_EQ(got.keptA, static_cast<int>(xs.size())) << what;
+                    EXPECT_EQ(got.keptB, static_cast<int>(ys.size())) << what;
+                    EXPECT_EQ(got.negativesA, negA) << what;
+                    EXPECT_EQ(got.negativesB, negB) << what;
+                    EXPECT_EQ(got.order.below, want.below) << what;
+                    EXPECT_EQ(got.order.notAbove, want.notAbove) << what;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 200);
+}
+
 }  // namespace
 }  // namespace sorvane

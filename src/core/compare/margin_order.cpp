@@ -1,6 +1,7 @@
 #include "compare/margin_order.h"
 
 #include <cstdint>
+#include <limits>
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <immintrin.h>
@@ -213,15 +214,17 @@ __attribute__((target("avx2,popcnt"))) int KeptByMaskAvx2(const double* v, const
     return kept;
 }
 
+// How Kept512 tells the margins to keep: by record (met[runs[i]] == 0), by race mask
+// ((masks[i] & bit) == 0), or every one.
+enum class KeepBy { kRecord, kMask, kAll };
+
 // Eight margins at a time, the last few under a mask (a masked lane is never loaded), so
-// there is no scalar tail. Lane j is kept when its record is not marked in met (kByMask
-// false) or its race mask lacks `bit` (true); the kept ones are compressed to the front of
-// the vector, which is stored whole at out + kept.
-template <bool kByMask>
-__attribute__((target("avx2,avx512f,popcnt"))) int Kept512(const double* v, int n, double shift,
-                                                           const uint64_t* masks, uint64_t bit,
-                                                           const int* runs, const uint8_t* met,
-                                                           double* out, int& negatives) {
+// there is no scalar tail. The kept ones are compressed to the front of the vector, which is
+// stored whole at out + kept.
+template <KeepBy kBy>
+__attribute__((target("avx2,avx512f,popcnt"))) inline int Kept512(
+    const double* v, int n, double shift, const uint64_t* masks, uint64_t bit, const int* runs,
+    const uint8_t* met, double* out, int& negatives) {
     const __m512d by = _mm512_set1_pd(shift);
     const __m512i test = _mm512_set1_epi64(static_cast<long long>(bit));
     int kept = 0;
@@ -229,11 +232,11 @@ __attribute__((target("avx2,avx512f,popcnt"))) int Kept512(const double* v, int 
     for (int i = 0; i < n; i += 8) {
         const __mmask8 valid =
             n - i >= 8 ? static_cast<__mmask8>(0xFF) : static_cast<__mmask8>((1u << (n - i)) - 1);
-        __mmask8 k;
-        if constexpr (kByMask) {
+        __mmask8 k = valid;
+        if constexpr (kBy == KeepBy::kMask) {
             k = _mm512_mask_testn_epi64_mask(valid, _mm512_maskz_loadu_epi64(valid, masks + i),
                                              test);
-        } else {
+        } else if constexpr (kBy == KeepBy::kRecord) {
             unsigned keep = 0;
             for (int j = 0; j < 8 && i + j < n; ++j) keep |= (met[runs[i + j]] == 0 ? 1u : 0u) << j;
             k = static_cast<__mmask8>(keep);
@@ -247,15 +250,148 @@ __attribute__((target("avx2,avx512f,popcnt"))) int Kept512(const double* v, int 
     negatives = neg;
     return kept;
 }
+
+__attribute__((target("avx2,avx512f,popcnt"), always_inline)) inline int KeptOf512(
+    const MarginSource& s, double* out, int& negatives) {
+    if (s.bit != 0)
+        return Kept512<KeepBy::kMask>(s.values, s.n, s.shift, s.masks, s.bit, nullptr, nullptr, out,
+                                      negatives);
+    if (s.met)
+        return Kept512<KeepBy::kRecord>(s.values, s.n, s.shift, nullptr, 0, s.runs, s.met, out,
+                                        negatives);
+    return Kept512<KeepBy::kAll>(s.values, s.n, s.shift, nullptr, 0, nullptr, nullptr, out,
+                                 negatives);
+}
+
+// Every pair of the values held in registers, held[0, 4V) (padded past the list), against
+// each of each[0, n): how many pairs stand in the order kLess (held < each, or held > each
+// when kHeldIsX) and how many in the order kNotMore (<=, or >=). The list held stays in V
+// registers, so a pair costs two comparisons and no loads; the two results go into one
+// counter per lane, the first in its low half and the second in its high half.
+template <int V, bool kHeldIsX>
+__attribute__((target("avx2"))) inline void PairsHeld(const double* held, const double* each, int n,
+                                                      OrderCounts& c) {
+    constexpr int kLess = kHeldIsX ? _CMP_GT_OQ : _CMP_LT_OQ;
+    constexpr int kNotMore = kHeldIsX ? _CMP_GE_OQ : _CMP_LE_OQ;
+    __m256d y[V];
+#pragma GCC unroll 8
+    for (int v = 0; v < V; ++v) y[v] = _mm256_loadu_pd(held + 4 * v);
+    // Chunks short enough that no 32-bit counter can overflow.
+    for (int from = 0; from < n; from += 1 << 20) {
+        const int to = n - from > (1 << 20) ? from + (1 << 20) : n;
+        __m256i acc[V];
+#pragma GCC unroll 8
+        for (int v = 0; v < V; ++v) acc[v] = _mm256_setzero_si256();
+        for (int i = from; i < to; ++i) {
+            const __m256d x = _mm256_broadcast_sd(each + i);
+#pragma GCC unroll 8
+            for (int v = 0; v < V; ++v) {
+                const __m256i lt = _mm256_castpd_si256(_mm256_cmp_pd(y[v], x, kLess));
+                const __m256i le = _mm256_castpd_si256(_mm256_cmp_pd(y[v], x, kNotMore));
+                acc[v] = _mm256_sub_epi32(acc[v], _mm256_blend_epi32(lt, le, 0xAA));
+            }
+        }
+        __m256i sum = acc[0];
+#pragma GCC unroll 8
+        for (int v = 1; v < V; ++v) sum = _mm256_add_epi32(sum, acc[v]);
+        alignas(32) uint32_t w[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(w), sum);
+        c.below += static_cast<long>(w[0]) + w[2] + w[4] + w[6];
+        c.notAbove += static_cast<long>(w[1]) + w[3] + w[5] + w[7];
+    }
+}
+
+// PairsHeld over a held list of any length (its padding included, a multiple of 4), six
+// vectors at a time.
+template <bool kHeldIsX>
+__attribute__((target("avx2"))) void PairsHeldAll(const double* held, int heldLen,
+                                                  const double* each, int n, OrderCounts& c) {
+    for (int j = 0; j < heldLen; j += 24) {
+        switch ((heldLen - j) / 4) {
+            case 1:
+                PairsHeld<1, kHeldIsX>(held + j, each, n, c);
+                break;
+            case 2:
+                PairsHeld<2, kHeldIsX>(held + j, each, n, c);
+                break;
+            case 3:
+                PairsHeld<3, kHeldIsX>(held + j, each, n, c);
+                break;
+            case 4:
+                PairsHeld<4, kHeldIsX>(held + j, each, n, c);
+                break;
+            case 5:
+                PairsHeld<5, kHeldIsX>(held + j, each, n, c);
+                break;
+            default:
+                PairsHeld<6, kHeldIsX>(held + j, each, n, c);
+                break;
+        }
+    }
+}
+
+// Pads a list of n values to a multiple of 4 with `pad`; the padded length.
+inline int PadToVectors(double* v, int n, double pad) {
+    const int padded = (n + 3) & ~3;
+    for (int i = n; i < padded; ++i) v[i] = pad;
+    return padded;
+}
+
+// CountOpponent where there is AVX-512, in one function so that no call or change of vector
+// width comes between its steps.
+__attribute__((target("avx2,avx512f,popcnt"))) void CountOpponent512(const MarginSource& a,
+                                                                     const MarginSource& b,
+                                                                     double* roomA, double* roomB,
+                                                                     OpponentCounts& out) {
+    out = OpponentCounts{};
+    out.keptA = KeptOf512(a, roomA, out.negativesA);
+    out.keptB = KeptOf512(b, roomB, out.negativesB);
+    const int an = out.keptA;
+    const int bn = out.keptB;
+    if (an == 0 || bn == 0) return;
+    // Long sorted lists on both sides are merged, as CountOrder would.
+    if (an > kUnsortedMax && bn > kUnsortedMax &&
+        static_cast<long>(an) * bn > 32 * static_cast<long>(an + bn)) {
+        out.order = CountOrder(roomA, an, roomB, bn);
+        return;
+    }
+    // Otherwise every pair, the side that needs fewer vector passes held in registers. The
+    // padding never counts: +infinity is above every x and -infinity below every y.
+    const long holdB = static_cast<long>((bn + 3) / 4) * an;
+    const long holdA = static_cast<long>((an + 3) / 4) * bn;
+    if (holdB <= holdA) {
+        const int padded = PadToVectors(roomB, bn, std::numeric_limits<double>::infinity());
+        PairsHeldAll<false>(roomB, padded, roomA, an, out.order);
+    } else {
+        const int padded = PadToVectors(roomA, an, -std::numeric_limits<double>::infinity());
+        PairsHeldAll<true>(roomA, padded, roomB, bn, out.order);
+    }
+}
 #endif
 
 }  // namespace
+
+bool CountOpponent(const MarginSource& a, const MarginSource& b, double* roomA, double* roomB,
+                   OpponentCounts& out) {
+#if SORVANE_ORDER_SIMD
+    if (!HasAvx512()) return false;
+    CountOpponent512(a, b, roomA, roomB, out);
+    return true;
+#else
+    (void)a;
+    (void)b;
+    (void)roomA;
+    (void)roomB;
+    (void)out;
+    return false;
+#endif
+}
 
 int KeptMarginsByMask(const double* v, const uint64_t* masks, int n, double shift, uint64_t bit,
                       double* out, int& negatives, KeepWay way) {
 #if SORVANE_ORDER_SIMD
     if (way == KeepWay::kAvx512 && n >= 1 && HasAvx512())
-        return Kept512<true>(v, n, shift, masks, bit, nullptr, nullptr, out, negatives);
+        return Kept512<KeepBy::kMask>(v, n, shift, masks, bit, nullptr, nullptr, out, negatives);
     if (way != KeepWay::kPlain && n >= 4 && HasAvx2())
         return KeptByMaskAvx2(v, masks, n, shift, bit, out, negatives);
 #else
@@ -270,7 +406,7 @@ int KeptMargins(const double* v, const int* runs, int n, double shift, const uin
                 double* out, int& negatives, KeepWay way) {
 #if SORVANE_ORDER_SIMD
     if (way == KeepWay::kAvx512 && n >= 1 && HasAvx512())
-        return Kept512<false>(v, n, shift, nullptr, 0, runs, met, out, negatives);
+        return Kept512<KeepBy::kRecord>(v, n, shift, nullptr, 0, runs, met, out, negatives);
     if (way != KeepWay::kPlain && n >= 4 && HasAvx2())
         return KeptAvx2(v, runs, n, shift, met, out, negatives);
 #else

@@ -42,4 +42,35 @@ int KeptMargins(const double* v, const int* runs, int n, double shift, const uin
 int KeptMarginsByMask(const double* v, const uint64_t* masks, int n, double shift, uint64_t bit,
                       double* out, int& negatives, KeepWay way = KeepWay::kAvx512);
 
+// One side's margins against one opponent as a pair sees them: values[i] - shift for i in
+// [0, n), less those of the races the pair shared. Those are left out by race mask when `bit`
+// is non-zero (masks[i] has it), else by record when `met` is given (met[runs[i]] non-zero);
+// with neither, every margin is kept.
+struct MarginSource {
+    const double* values = nullptr;
+    int n = 0;
+    double shift = 0;
+    const uint64_t* masks = nullptr;
+    uint64_t bit = 0;
+    const int* runs = nullptr;
+    const uint8_t* met = nullptr;
+};
+
+// What one common opponent gives a pair: the order counts of A's kept margins (x) against
+// B's (y), and how many of each were kept and below 0.
+struct OpponentCounts {
+    OrderCounts order;
+    int keptA = 0;
+    int negativesA = 0;
+    int keptB = 0;
+    int negativesB = 0;
+};
+
+// Keeps both lists and counts them, in one call: the same numbers as KeptMargins (or
+// KeptMarginsByMask) of each side followed by CountOrder. False, touching nothing, where the
+// processor lacks AVX-512; the caller then takes those steps itself. roomA and roomB are work
+// space of at least a.n + kKeptSlack + 4 and b.n + kKeptSlack + 4 doubles.
+bool CountOpponent(const MarginSource& a, const MarginSource& b, double* roomA, double* roomB,
+                   OpponentCounts& out);
+
 }  // namespace sorvane

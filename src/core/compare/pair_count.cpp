@@ -64,6 +64,25 @@ int ShiftedMargins(const DayGroups& g, size_t from, int n, double shift, bool fi
     return KeptMargins(v, g.timedRun.data() + from, n, shift, shared.met->data(), out, negatives);
 }
 
+// A side's margins against one opponent as CountOpponent takes them: the group's timed
+// margins, moved by -shift, less those of the shared races when filtered.
+MarginSource SourceOf(const DayGroups& g, const NameGroup& x, double shift, bool filtered,
+                      const SharedRaces& shared) {
+    MarginSource m;
+    m.values = g.timedValue.data() + x.timedBegin;
+    m.n = x.timedLen;
+    m.shift = shift;
+    if (!filtered) return m;
+    if (shared.bit != 0) {
+        m.masks = g.timedMask.data() + x.timedBegin;
+        m.bit = shared.bit;
+    } else {
+        m.runs = g.timedRun.data() + x.timedBegin;
+        m.met = shared.met->data();
+    }
+    return m;
+}
+
 // How a side finds the races it shared with the other horse: by race mask when its own name
 // is in every record and the other's name has a bit, else by the records marked in met.
 SharedRaces SharedRacesOf(const HorseHistory& h, const DayGroups& g, int own, int other,
@@ -211,15 +230,44 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
     const size_t room = gb.timedValue.size() + 3 * gb.groups.size() + kKeptSlack;
     if (s.poolTimed.size() < room) s.poolTimed.resize(room);
     if (s.poolFixed.size() < gb.seq.size()) s.poolFixed.resize(gb.seq.size());
-    if (s.poolA.size() < ga.timedValue.size() + kKeptSlack)
-        s.poolA.resize(ga.timedValue.size() + kKeptSlack);
+    if (s.poolA.size() < ga.timedValue.size() + kKeptSlack + 4)
+        s.poolA.resize(ga.timedValue.size() + kKeptSlack + 4);
+    if (s.poolB.size() < gb.timedValue.size() + kKeptSlack + 4)
+        s.poolB.resize(gb.timedValue.size() + kKeptSlack + 4);
     for (const NameGroup& xa : ga.groups) {
         const int x = xa.name;
         if (x == idA || x == idB) continue;
         const auto& [stamp, gi] = s.groupOfB[static_cast<size_t>(x)];
         if (stamp != s.stamp) continue;
         OpponentList& l = s.lists[static_cast<size_t>(x)];
-        MakeList(b, gb, gb.groups[static_cast<size_t>(gi)], shiftB, s, l);
+        const NameGroup& xb = gb.groups[static_cast<size_t>(gi)];
+        const bool filtered = anyDirtyA || s.dirtyA[static_cast<size_t>(x)] == s.stamp;
+        if (s.inOneCall && !xa.anyUntimed && !xb.anyUntimed) {
+            // Every entry of both lists timed: no margin is carried, and B's list is never
+            // looked at again in the pair, except by the walk for its last margin.
+            l = OpponentList{};
+            l.group = &xb;
+            l.filtered = s.anyDirtyB || s.dirtyB[static_cast<size_t>(x)] == s.stamp;
+            OpponentCounts o;
+            if (CountOpponent(SourceOf(ga, xa, shiftA, filtered, sharedA),
+                              SourceOf(gb, xb, shiftB, l.filtered, s.sharedB), s.poolA.data(),
+                              s.poolB.data(), o)) {
+                l.timedLen = o.keptB;
+                l.negatives = o.negativesB;
+                l.instances = o.keptB;
+                if (l.instances == 0) continue;
+                l.stamp = s.stamp;
+                const int an = o.keptA;
+                const int en = o.keptB;
+                c.instances += an * en;
+                c.ptA += static_cast<int>(o.order.below);
+                c.ptB += static_cast<int>(static_cast<long>(an) * en - o.order.notAbove);
+                c.dokuPtA += (an - o.negativesA) * o.negativesB;
+                c.dokuPtB += o.negativesA * (en - o.negativesB);
+                continue;
+            }
+        }
+        MakeList(b, gb, xb, shiftB, s, l);
         if (l.instances == 0) continue;
         l.stamp = s.stamp;
         if (xa.anyUntimed) walk = true;  // untimed entries of A are counted in the walk
@@ -228,7 +276,6 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
             continue;
         }
         // A's timed entries against X, moved to today's weights, in the group's order.
-        const bool filtered = anyDirtyA || s.dirtyA[static_cast<size_t>(x)] == s.stamp;
         const size_t from = static_cast<size_t>(xa.timedBegin);
         int negA = 0;
         const int an =

@@ -51,6 +51,12 @@ class alignas(64) PairScratch {
         bool filtered = false;             // some of B's entries against X may be dropped
     };
 
+    // Whether an opponent whose lists are all timed is counted in one call (CountOpponent,
+    // where the processor can) or through B's list kept in the pool as every other one is;
+    // both give the same counts (the second is there for processors without AVX-512, and
+    // for tests).
+    bool inOneCall = true;
+
     uint32_t stamp = 0;
     std::vector<uint32_t> dirtyA, dirtyB;            // names met in a race of A and B
     bool anyDirtyB = false;                          // every name of B counts as dirty
@@ -59,7 +65,7 @@ class alignas(64) PairScratch {
     std::vector<OpponentList> lists;
     std::vector<uint8_t> metA, metB;  // records of a race of A and B
     std::vector<int> markedA, markedB;
-    std::vector<double> poolTimed, poolFixed, poolA;
+    std::vector<double> poolTimed, poolFixed, poolA, poolB;
     size_t timedUsed = 0, fixedUsed = 0;  // of poolTimed and poolFixed in the current pair
 };
 

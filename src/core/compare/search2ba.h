@@ -75,6 +75,9 @@ class CompareEngine {
     void SetPairLabelSink(std::function<void(const std::string&)> sink) {
         labelSink_ = std::move(sink);
     }
+    // Whether opponents with every margin timed are counted in one call where the processor
+    // can (the default); the counts are the same either way (for tests and tools).
+    void SetOneCallCounting(bool on) { scratch_.inOneCall = on; }
     // The counts of the last Search2Ba that compared (for tests and tools).
     const PairCounts& LastCounts() const { return last_; }
 
