@@ -38,9 +38,10 @@ int StrictDate(std::string_view text) {
 
 int RaceDateOf(const RaceDay& day, int race) {
     if (race < 0 || race >= kMaxRaces) return -1;
-    std::string_view ra = day.raceTable.At(race);
-    return StrictDate(Field(ra, hdr::kRaceDate));
+    return RaceDateOfRecord(day.raceTable.At(race));
 }
+
+int RaceDateOfRecord(std::string_view ra) { return StrictDate(Field(ra, hdr::kRaceDate)); }
 
 int DaysBefore(int d, int days) {
     if (d < 0) return -1;

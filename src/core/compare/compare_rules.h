@@ -21,6 +21,8 @@ std::string NameKey(std::string_view name);
 int StrictDate(std::string_view text);
 // The date of a race slot's RA record (year + month-day), -1 when it is not a date.
 int RaceDateOf(const RaceDay& day, int race);
+// The same of an RA record.
+int RaceDateOfRecord(std::string_view ra);
 // The race date moved back by `days` calendar days, as yyyymmdd; -1 for an invalid date.
 int DaysBefore(int yyyymmdd, int days);
 

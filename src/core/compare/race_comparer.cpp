@@ -32,16 +32,26 @@ RaceComparer::~RaceComparer() {
     pool_.reset();  // joins: the workers use the jobs and engines
 }
 
+// True when the race's records in the day are those copied into the job.
+bool RaceComparer::Unchanged(const RaceJob& job) const {
+    const RaceDay& day = shell_.day();
+    if (day.raceTable.At(job.race) != job.ra) return false;
+    for (size_t i = 0; i < job.se.size(); ++i)
+        if (day.runnerTable.At(job.race, static_cast<int>(i)) != job.se[i]) return false;
+    return true;
+}
+
 void RaceComparer::Start(const std::vector<int>& races) {
+    // Only the records are copied here; the pairs are made on the workers.
     const RaceDay& day = shell_.day();
     for (int race : races) {
         auto job = std::make_unique<RaceJob>();
         job->race = race;
         if (race >= 0 && race < kMaxRaces) {
-            job->raceDate = RaceDateOf(day, race);
-            job->pairs = PairsOfRace(day, race);
+            job->ra = std::string(day.raceTable.At(race));
+            const int n = day.RegisteredRunners(race);
+            for (int i = 0; i < n; ++i) job->se.emplace_back(day.runnerTable.At(race, i));
         }
-        job->outcomes.resize(job->pairs.size());
         jobs_.push_back(std::move(job));
     }
     if (pool_)
@@ -68,9 +78,14 @@ void RaceComparer::Work(int worker) {
 }
 
 void RaceComparer::Compare(CompareEngine& engine, RaceJob& job) {
+    if (job.race >= 0 && job.race < kMaxRaces) {
+        job.raceDate = RaceDateOfRecord(job.ra);
+        job.pairs = PairsOfRecords(job.race, job.ra, job.se);
+    }
+    job.outcomes.resize(job.pairs.size());
     engine.Forget();
     for (size_t k = 0; k < job.pairs.size(); ++k) {
-        job.begun.store(k + 1, std::memory_order_relaxed);
+        job.begun.store(k + 1, std::memory_order_release);
         const PairArgs& p = job.pairs[k];
         PairOutcome& o = job.outcomes[k];
         try {
@@ -96,7 +111,7 @@ void RaceComparer::Apply(size_t i) {
             if (doneChanged_.wait_until(lock, pump_.Due()) == std::cv_status::timeout &&
                 !job.done) {
                 lock.unlock();
-                const size_t begun = job.begun.load(std::memory_order_relaxed);
+                const size_t begun = job.begun.load(std::memory_order_acquire);
                 if (begun > 0) ShowPair(job.pairs[begun - 1]);
                 pump_.Pump();
                 lock.lock();
@@ -107,7 +122,8 @@ void RaceComparer::Apply(size_t i) {
     }
     RaceDay& day = shell_.day();
     const bool valid = job.race >= 0 && job.race < kMaxRaces;
-    if (valid) {
+    if (valid && !Unchanged(job)) {
+        // A record changed; the pairs may still be the same (another field of it changed).
         std::vector<PairArgs> now = PairsOfRace(day, job.race);
         if (RaceDateOf(day, job.race) != job.raceDate || !SamePairs(now, job.pairs)) {
             // Changed while the workers compared it: taken now, as one engine would.
@@ -124,7 +140,7 @@ void RaceComparer::Apply(size_t i) {
         if (o.direct) WritePairDirect(day, job.pairs[k], o.meetings);
     }
     if (job.failure) {
-        if (job.failedAt < job.pairs.size()) {
+        if (job.failedAt < job.outcomes.size()) {
             // A count is only ever marked made once CountOf has returned.
             const PairOutcome& o = job.outcomes[job.failedAt];
             if (o.counted) WritePairCounts(day, job.pairs[job.failedAt], o.counts);

@@ -57,16 +57,23 @@ class RaceComparer {
     };
     struct RaceJob {
         int race = -1;
+        // The race's records as they were at the start: its RA record and the SE records of
+        // its runner slots. The worker makes the date and pairs from them, so that it never
+        // reads the day, which the calling thread may change meanwhile.
+        std::string ra;
+        std::vector<std::string> se;
         int raceDate = 0;
         std::vector<PairArgs> pairs;
         std::vector<PairOutcome> outcomes;
-        std::atomic<size_t> begun{0};  // pairs begun, for the label
-        bool done = false;             // under mutex_
+        // Pairs begun, for the label; stored (release) only once pairs are made.
+        std::atomic<size_t> begun{0};
+        bool done = false;  // under mutex_
         // The pair whose file could not be read (its count stands when it was made before).
         size_t failedAt = SIZE_MAX;
         std::exception_ptr failure;
     };
     void Compare(CompareEngine& engine, RaceJob& job);
+    bool Unchanged(const RaceJob& job) const;
     void Work(int worker);
     void ShowPair(const PairArgs& p);
 

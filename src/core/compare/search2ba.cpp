@@ -142,9 +142,11 @@ void CompareEngine::ComparePairs(const std::vector<PairArgs>& pairs) {
     }
 }
 
-PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j) {
-    const SeRecord a(day.runnerTable.At(race, i));
-    const SeRecord b(day.runnerTable.At(race, j));
+namespace {
+
+PairArgs PairOfRecords(std::string_view seA, std::string_view seB, int race, int i, int j) {
+    const SeRecord a(seA);
+    const SeRecord b(seB);
     PairArgs pair;
     pair.nameA = std::string(a.ShortName());
     pair.nameB = std::string(b.ShortName());
@@ -159,12 +161,31 @@ PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j) {
     return pair;
 }
 
+}  // namespace
+
+PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j) {
+    return PairOfRecords(day.runnerTable.At(race, i), day.runnerTable.At(race, j), race, i, j);
+}
+
 std::vector<PairArgs> PairsOfRace(const RaceDay& day, int race) {
     const int n = day.RegisteredRunners(race);
     std::vector<PairArgs> pairs;
     if (n > 1) pairs.reserve(static_cast<size_t>(n * (n - 1) / 2));
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) pairs.push_back(PairOfRunners(day, race, i, j));
+    return pairs;
+}
+
+std::vector<PairArgs> PairsOfRecords(int race, std::string_view ra,
+                                     const std::vector<std::string>& se) {
+    const int n = std::min(std::clamp(RaRecord(ra).RegisteredRunners(), 0, kMaxRunners),
+                           static_cast<int>(se.size()));
+    std::vector<PairArgs> pairs;
+    if (n > 1) pairs.reserve(static_cast<size_t>(n * (n - 1) / 2));
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            pairs.push_back(
+                PairOfRecords(se[static_cast<size_t>(i)], se[static_cast<size_t>(j)], race, i, j));
     return pairs;
 }
 

@@ -40,6 +40,10 @@ PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j);
 // Every pair of a race's runners in the order the race comparison takes them: runner slots
 // i < j, i outer.
 std::vector<PairArgs> PairsOfRace(const RaceDay& day, int race);
+// The same from copies of the race's records: its RA record and the SE records of its
+// runner slots 0, 1, ... (as many as the RA record registers, at most 18).
+std::vector<PairArgs> PairsOfRecords(int race, std::string_view ra,
+                                     const std::vector<std::string>& se);
 // What the progress window's LabelUma shows for a pair: A's name key + "vs" + B's.
 std::string PairLabel(const PairArgs& pair);
 // The writes of Search2Ba and Search2BaDirect into the race's analysis record.
