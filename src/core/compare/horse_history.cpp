@@ -47,7 +47,7 @@ int Tenths4(const char* p) {
 
 }  // namespace
 
-NameTable::NameTable() : slots_(1024) {}
+NameTable::NameTable() : slots_(size_t{1} << 10) {}
 
 NameTable::Key NameTable::PaddedKey(std::string_view name) {
     Key k;
@@ -62,74 +62,78 @@ NameTable::Key NameTable::PaddedKey(std::string_view name) {
 
 namespace {
 
-// Two keys equal, in three loads each (a call to memcmp costs more than the comparison).
-bool SameKey(const NameTable::Key& x, const NameTable::Key& y) {
-    uint64_t a[2], b[2];
-    uint16_t c, d;
-    std::memcpy(a, x.data(), 16);
-    std::memcpy(b, y.data(), 16);
-    std::memcpy(&c, x.data() + 16, 2);
-    std::memcpy(&d, y.data() + 16, 2);
-    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | static_cast<uint64_t>(c ^ d)) == 0;
-}
+// A name's 18 bytes as three words.
+struct KeyWords {
+    uint64_t a, b;
+    uint16_t c;
+    explicit KeyWords(const char* p) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + 8, 8);
+        std::memcpy(&c, p + 16, 2);
+    }
+    bool Is(const NameTable::Key& k) const {
+        const KeyWords o(k.data());
+        return ((a ^ o.a) | (b ^ o.b) | static_cast<uint64_t>(c ^ o.c)) == 0;
+    }
+    // Three products added: independent multiplications, whose top bits depend on every
+    // byte below them.
+    uint64_t Hash() const {
+        return a * 0x9E3779B97F4A7C15ull + (b ^ 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full +
+               (c + 0x165667B1ull) * 0xD6E8FEB86659FD93ull;
+    }
+};
 
 }  // namespace
 
-uint64_t NameTable::Hash(const Key& k) {
-    uint64_t a, b;
-    uint16_t c;
-    std::memcpy(&a, k.data(), 8);
-    std::memcpy(&b, k.data() + 8, 8);
-    std::memcpy(&c, k.data() + 16, 2);
-    uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    h ^= c;
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    return h;
-}
-
-size_t NameTable::Slot(const Key& k) const {
-    size_t mask = slots_.size() - 1;
-    size_t i = Hash(k) & mask;
-    while (slots_[i].id >= 0 && !SameKey(slots_[i].key, k)) i = (i + 1) & mask;
+size_t NameTable::Slot(const char* key) const {
+    const KeyWords w(key);
+    const size_t mask = slots_.size() - 1;
+    size_t i = static_cast<size_t>(w.Hash() >> (64 - slotBits_));
+    while (slots_[i].id >= 0 && !w.Is(slots_[i].key)) i = (i + 1) & mask;
     return i;
 }
 
 void NameTable::Grow() {
-    std::vector<SlotEntry> old(slots_.size() * 2);
+    ++slotBits_;
+    std::vector<SlotEntry> old(size_t{1} << slotBits_);
     slots_.swap(old);
     for (size_t id = 0; id < keys_.size(); ++id)
-        slots_[Slot(keys_[id])] = {keys_[id], static_cast<int>(id)};
+        slots_[Slot(keys_[id].data())] = {keys_[id], static_cast<int>(id)};
 }
 
-int NameTable::Intern(std::string_view name18) {
-    if (name18.empty() ||
-        (static_cast<unsigned char>(name18[0]) <= 0x20 && TrimName(name18).empty()))
+int NameTable::Intern18(const char* p) {
+    if (static_cast<unsigned char>(p[0]) <= 0x20 && TrimName(std::string_view(p, 18)).empty())
         return kNoName;
-    Key k = PaddedKey(name18);
-    size_t i = Slot(k);
+    const size_t i = Slot(p);
     if (slots_[i].id >= 0) return slots_[i].id;
-    int id = static_cast<int>(keys_.size());
+    const int id = static_cast<int>(keys_.size());
+    Key k;
+    std::memcpy(k.data(), p, k.size());
     keys_.push_back(k);
     slots_[i] = {k, id};
     if (keys_.size() * 2 > slots_.size()) Grow();
     return id;
 }
 
+int NameTable::Intern(std::string_view name18) {
+    if (name18.empty()) return kNoName;
+    const Key k = PaddedKey(name18);
+    return Intern18(k.data());
+}
+
 void NameTable::Clear() {
     // Every key's slot is found before any is emptied: emptying one would cut the probe
     // chains of the others.
     used_.clear();
-    for (const Key& k : keys_) used_.push_back(Slot(k));
+    for (const Key& k : keys_) used_.push_back(Slot(k.data()));
     for (size_t i : used_) slots_[i].id = -1;
     keys_.clear();
 }
 
 int NameTable::Find(std::string_view name18) const {
     if (TrimName(name18).empty()) return kNoName;
-    size_t i = Slot(PaddedKey(name18));
-    return slots_[i].id;
+    const Key k = PaddedKey(name18);
+    return slots_[Slot(k.data())].id;
 }
 
 const NameGroup* DayGroups::Find(int name) const {
@@ -177,8 +181,8 @@ void HorseHistory::Read(const ProgramFolder& folder, std::string_view blood, Nam
         for (int k = 0; k < run.entryCount; ++k) {
             const char* e = field + static_cast<size_t>(k) * pr::kFieldEntrySize;
             HistoryEntry h;
-            h.name =
-                names.Intern(std::string_view(e + pr::kEntryName.offset, pr::kEntryName.width));
+            static_assert(pr::kEntryName.width == NameTable::kKeyLength);
+            h.name = names.Intern18(e + pr::kEntryName.offset);
             h.run = static_cast<int>(n);
             static_assert(pr::kEntryTime.width == 4);
             int oppTime = Tenths4(e + pr::kEntryTime.offset);
@@ -266,76 +270,68 @@ void SortTimed(double* v, int* run, int n, std::vector<std::pair<double, int>>& 
 
 }  // namespace
 
-const DayGroups& HorseHistory::Groups(int raceDate, std::vector<int>& scratch,
+const DayGroups& HorseHistory::Groups(int raceDate, GroupScratch& scratch,
                                       std::pmr::memory_resource* memory) {
     if (day_ && day_->raceDate == raceDate) return *day_;
     DayGroups d(memory);
     d.raceDate = raceDate;
-    // Per name, in the order first met, the sizes of its group: the file played through once,
-    // so that the second pass can put every entry straight into its place.
-    struct Tally {
-        int name;
-        int count = 0;
-        int timed = 0;
-        int fixed = 0;  // untimed after a timed one
-        int lead = 0;   // untimed before any timed one
-        int group = 0;  // its place among the groups, by name id
-    };
-    std::vector<Tally> tally;
-    tally.reserve(64);
+    // A counting sort by name. First every name's tally, the file played through once, so
+    // that the second pass can put every entry straight into its place.
+    std::vector<GroupScratch::Name>& at = scratch.names;
+    std::vector<int>& met = scratch.met;
+    met.clear();
     for (const HistoryRun& run : runs_) {
         if (!run.Qualifies(raceDate)) continue;
+        const HistoryEntry* e = entries_.data() + run.firstEntry;
         for (int i = 0; i < run.entryCount; ++i) {
-            const HistoryEntry& e = entries_[static_cast<size_t>(run.firstEntry + i)];
-            if (e.name == NameTable::kNoName) continue;
-            int& g = scratch[static_cast<size_t>(e.name)];
-            if (g < 0) {
-                g = static_cast<int>(tally.size());
-                tally.push_back({e.name});
+            const int name = e[i].name;
+            if (name == NameTable::kNoName) continue;
+            GroupScratch::Name& t = at[static_cast<size_t>(name)];
+            if (t.count++ == 0) {
+                t.order = static_cast<int>(met.size());
+                met.push_back(name);
             }
-            Tally& t = tally[static_cast<size_t>(g)];
-            ++t.count;
-            if (e.timed)
+            if (e[i].timed)
                 ++t.timed;
-            else if (t.timed > 0)
-                ++t.fixed;
-            else
+            else if (t.timed == 0)
                 ++t.lead;
         }
     }
-    // Groups by name id.
-    std::vector<int> byName(tally.size());
-    for (size_t i = 0; i < byName.size(); ++i) byName[i] = static_cast<int>(i);
-    std::sort(byName.begin(), byName.end(), [&](int x, int y) {
-        return tally[static_cast<size_t>(x)].name < tally[static_cast<size_t>(y)].name;
-    });
-    d.groups.resize(tally.size());
+    // The groups by name id, and where each one's entries go.
+    std::sort(met.begin(), met.end());
+    d.groups.resize(met.size());
     int seqAt = 0;
     int timedAt = 0;
     int fixedAt = 0;
-    for (size_t i = 0; i < byName.size(); ++i) {
-        Tally& t = tally[static_cast<size_t>(byName[i])];
-        t.group = static_cast<int>(i);
+    for (size_t i = 0; i < met.size(); ++i) {
+        GroupScratch::Name& t = at[static_cast<size_t>(met[i])];
         NameGroup& g = d.groups[i];
-        g.name = t.name;
+        g.name = met[i];
         g.seqBegin = seqAt;
+        g.seqLen = t.count;
         g.timedBegin = timedAt;
+        g.timedLen = t.timed;
         g.fixedBegin = fixedAt;
+        g.fixedLen = t.count - t.timed - t.lead;
         g.lead = t.lead;
         g.anyTimed = t.timed > 0;
         g.anyUntimed = t.count > t.timed;
-        g.maskBit = byName[i] < kMaskBits ? byName[i] : -1;
-        seqAt += t.count;
-        timedAt += t.timed;
-        fixedAt += t.fixed;
+        g.maskBit = t.order < kMaskBits ? t.order : -1;
+        t.seqAt = seqAt;
+        t.timedAt = timedAt;
+        t.fixedAt = fixedAt;
+        seqAt += g.seqLen;
+        timedAt += g.timedLen;
+        fixedAt += g.fixedLen;
     }
     d.seq.resize(static_cast<size_t>(seqAt));
     d.seqRun.resize(static_cast<size_t>(seqAt));
     d.timedValue.resize(static_cast<size_t>(timedAt));
     d.timedRun.resize(static_cast<size_t>(timedAt));
     d.fixedValue.resize(static_cast<size_t>(fixedAt));
-    // Every entry into its group in file and field order; the lengths count what is placed.
-    std::vector<uint64_t> raceMask(runs_.size(), 0);
+    // Every entry into its place, in file and field order, and each record's race mask.
+    std::vector<uint64_t>& raceMask = scratch.raceMask;
+    raceMask.assign(runs_.size(), 0);
     for (size_t r = 0; r < runs_.size(); ++r) {
         const HistoryRun& run = runs_[r];
         if (!run.Qualifies(raceDate)) continue;
@@ -344,32 +340,35 @@ const DayGroups& HorseHistory::Groups(int raceDate, std::vector<int>& scratch,
             const int e = run.firstEntry + i;
             const HistoryEntry& h = entries_[static_cast<size_t>(e)];
             if (h.name == NameTable::kNoName) continue;
-            const int first = scratch[static_cast<size_t>(h.name)];  // order first met
-            if (first < kMaskBits) mask |= uint64_t{1} << first;
-            NameGroup& g = d.groups[static_cast<size_t>(tally[static_cast<size_t>(first)].group)];
-            const size_t at = static_cast<size_t>(g.seqBegin + g.seqLen++);
-            d.seq[at] = e;
-            d.seqRun[at] = static_cast<int>(r);
+            GroupScratch::Name& t = at[static_cast<size_t>(h.name)];
+            if (t.order < kMaskBits) mask |= uint64_t{1} << t.order;
+            d.seq[static_cast<size_t>(t.seqAt)] = e;
+            d.seqRun[static_cast<size_t>(t.seqAt)] = static_cast<int>(r);
+            ++t.seqAt;
             if (h.timed) {
-                const size_t t = static_cast<size_t>(g.timedBegin + g.timedLen++);
-                d.timedValue[t] = h.corrected;
-                d.timedRun[t] = h.run;
-                g.lastTimed = h.corrected;
-            } else if (g.timedLen > 0) {
+                d.timedValue[static_cast<size_t>(t.timedAt)] = h.corrected;
+                d.timedRun[static_cast<size_t>(t.timedAt)] = static_cast<int>(r);
+                ++t.timedAt;
+                t.lastTimed = h.corrected;
+                t.seenTimed = true;
+            } else if (t.seenTimed) {
                 // Takes the last timed margin before it.
-                d.fixedValue[static_cast<size_t>(g.fixedBegin + g.fixedLen++)] = g.lastTimed;
+                d.fixedValue[static_cast<size_t>(t.fixedAt++)] = t.lastTimed;
             }
         }
         raceMask[r] = mask;
     }
-    for (const Tally& t : tally) scratch[static_cast<size_t>(t.name)] = -1;
+    for (NameGroup& g : d.groups) {
+        GroupScratch::Name& t = at[static_cast<size_t>(g.name)];
+        g.lastTimed = t.lastTimed;
+        t = GroupScratch::Name{};
+    }
     // Short lists are only ever compared pair by pair, in any order, so only long ones are
     // sorted (most groups are short).
-    std::vector<std::pair<double, int>> sortScratch;
     for (const NameGroup& g : d.groups)
         if (g.timedLen > kUnsortedMax)
             SortTimed(d.timedValue.data() + g.timedBegin, d.timedRun.data() + g.timedBegin,
-                      g.timedLen, sortScratch);
+                      g.timedLen, scratch.sort);
     d.timedMask.resize(d.timedRun.size());
     for (size_t t = 0; t < d.timedRun.size(); ++t)
         d.timedMask[t] = raceMask[static_cast<size_t>(d.timedRun[t])];

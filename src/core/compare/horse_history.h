@@ -25,6 +25,8 @@ class NameTable {
     // The id of a name of 18 bytes (a shorter view is padded with blanks), made when new;
     // kNoName for a blank name.
     int Intern(std::string_view name18);
+    // Intern of the 18 bytes at p, read in place (a record's name field).
+    int Intern18(const char* p);
     // The id when the name is known, kNoName otherwise (it then matches no entry).
     int Find(std::string_view name18) const;
     int Size() const { return static_cast<int>(keys_.size()); }
@@ -42,12 +44,14 @@ class NameTable {
         Key key;
         int id = -1;  // -1 = empty
     };
-    static uint64_t Hash(const Key& k);
-    size_t Slot(const Key& k) const;
+    // The slot of a key, or the empty one where it would go: from the hash's top bits, so
+    // that every byte of the name moves it.
+    size_t Slot(const char* key) const;
     void Grow();
     std::vector<Key> keys_;
-    std::vector<SlotEntry> slots_;  // open addressing
-    std::vector<size_t> used_;      // Clear's scratch
+    std::vector<SlotEntry> slots_;  // open addressing, a power of two of them
+    int slotBits_ = 10;
+    std::vector<size_t> used_;  // Clear's scratch
 };
 
 // 16 bytes: a day holds millions of them, and their memory is most of what reading costs.
@@ -117,6 +121,27 @@ struct DayGroups {
     const NameGroup* Find(int name) const;
 };
 
+// Work space of HorseHistory::Groups, reused from horse to horse; what it holds per name id is
+// left cleared.
+struct GroupScratch {
+    // Per name id: its tally in the first pass, then its places in the second.
+    struct Name {
+        int count = 0;
+        int timed = 0;
+        int lead = 0;
+        int order = -1;  // first met in the file: 0, 1, ...
+        int seqAt = 0;
+        int timedAt = 0;
+        int fixedAt = 0;
+        bool seenTimed = false;
+        double lastTimed = 0;
+    };
+    std::vector<Name> names;
+    std::vector<int> met;  // the names in the order first met
+    std::vector<uint64_t> raceMask;
+    std::vector<std::pair<double, int>> sort;
+};
+
 class HorseHistory {
   public:
     // Reads the horse's file through `buffer` (only while constructing), its names as ids of
@@ -146,11 +171,10 @@ class HorseHistory {
         return ownEverywhere_ && name != NameTable::kNoName && name == ownName_;
     }
     // The entries of the records qualifying for the race date, grouped by name (made on
-    // the first call for a date and kept until another date is asked for). `scratch` maps
-    // name ids to -1, at least names.Size() long, and is left so. The groups' memory comes
-    // from `memory`, which must outlive the history.
-    const DayGroups& Groups(int raceDate, std::vector<int>& scratch,
-                            std::pmr::memory_resource* memory);
+    // the first call for a date and kept until another date is asked for). scratch.names is
+    // at least names.Size() long. The groups' memory comes from `memory`, which must outlive
+    // the history.
+    const DayGroups& Groups(int raceDate, GroupScratch& scratch, std::pmr::memory_resource* memory);
 
   private:
     void Read(const ProgramFolder& folder, std::string_view blood, NameTable& names,

@@ -34,8 +34,8 @@ HorseHistory& CompareEngine::History(const std::string& blood) {
 }
 
 const DayGroups& CompareEngine::Groups(HorseHistory& h, int raceDate) {
-    if (groupScratch_.size() < static_cast<size_t>(names_.Size()))
-        groupScratch_.resize(static_cast<size_t>(names_.Size()), -1);
+    if (groupScratch_.names.size() < static_cast<size_t>(names_.Size()))
+        groupScratch_.names.resize(static_cast<size_t>(names_.Size()));
     return h.Groups(raceDate, groupScratch_, &memory_);
 }
 

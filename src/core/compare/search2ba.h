@@ -98,7 +98,7 @@ class CompareEngine {
     std::function<void(const std::string&)> labelSink_;
     PacedPump pump_;
     PairCounts last_;
-    std::vector<int> groupScratch_;
+    GroupScratch groupScratch_;
     FileBuffer readBuffer_;
     PairScratch scratch_;
 };
