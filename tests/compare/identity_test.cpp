@@ -100,9 +100,16 @@ TEST(CompareIdentity, EngineMatchesTheReferenceOnGeneratedDays) {
     sparse.zeroTimePercent = 20;
     sparse.seed = 31;
 
+    CompareDayOptions longLists = faults;  // opponents met so often that lists run to 60 and more
+    longLists.races = 1;
+    longLists.runners = 6;
+    longLists.classSize = 7;
+    longLists.runsPerHorse = 90;
+    longLists.seed = 41;
+
     int instances = 0;
     int decided = 0;
-    for (const CompareDayOptions& o : {small, faults, tight, full, sparse}) {
+    for (const CompareDayOptions& o : {small, faults, tight, full, sparse, longLists}) {
         Day day(o);
         RaceDay& d = day.shell->day();
         // Ours with the timed opponents counted in one call and with every opponent through

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "base/fields.h"
 #include "compare/compare_rules.h"
 #include "compare/margin_order.h"
@@ -223,45 +219,12 @@ namespace {
 // Names with a bit in the race masks: the first met in the file.
 constexpr int kMaskBits = 64;
 
-// How many of v[0, n) come before v[i] in sorted order, ties in file order: those below it,
-// and those equal to it before i. Two at a time where there is SSE2.
-int RankOf(const double* v, int n, int i) {
-    const double x = v[i];
-    int rank = 0;
-    int j = 0;
-#if defined(__SSE2__)
-    const __m128d at = _mm_set1_pd(x);
-    __m128i below = _mm_setzero_si128();
-    for (; j + 2 <= n; j += 2)
-        below = _mm_sub_epi64(below, _mm_castpd_si128(_mm_cmplt_pd(_mm_loadu_pd(v + j), at)));
-    __m128i equal = _mm_setzero_si128();
-    int k = 0;
-    for (; k + 2 <= i; k += 2)
-        equal = _mm_sub_epi64(equal, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(v + k), at)));
-    const __m128i sum = _mm_add_epi64(below, equal);
-    rank =
-        static_cast<int>(_mm_cvtsi128_si64(sum) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sum, sum)));
-    for (; k < i; ++k) rank += v[k] == x;
-#else
-    for (int k = 0; k < i; ++k) rank += v[k] == x;
-#endif
-    for (; j < n; ++j) rank += v[j] < x;
-    return rank;
-}
-
-// Sorts the timed margins v[0, n) of a group with their records. A group holds tens of
-// entries, where placing each by its rank (how many come before it, ties in file order) is
-// free of the mispredicted branches of an insertion; long ones are sorted the usual way.
+// Sorts the timed margins v[0, n) of a long group with their records, ties in file order.
 void SortTimed(double* v, int* run, int n, std::vector<std::pair<double, int>>& scratch) {
-    if (n < 2) return;
     scratch.resize(static_cast<size_t>(n));
-    if (n <= 64) {
-        for (int i = 0; i < n; ++i) scratch[static_cast<size_t>(RankOf(v, n, i))] = {v[i], run[i]};
-    } else {
-        for (int i = 0; i < n; ++i) scratch[static_cast<size_t>(i)] = {v[i], run[i]};
-        std::stable_sort(scratch.begin(), scratch.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-    }
+    for (int i = 0; i < n; ++i) scratch[static_cast<size_t>(i)] = {v[i], run[i]};
+    std::stable_sort(scratch.begin(), scratch.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     for (int i = 0; i < n; ++i) {
         v[i] = scratch[static_cast<size_t>(i)].first;
         run[i] = scratch[static_cast<size_t>(i)].second;

@@ -13,8 +13,9 @@ struct OrderCounts {
 };
 
 // Lists no longer than this are compared pair by pair, whatever their order, so they need
-// not be sorted: the usual list of tens of entries is never sorted at all.
-constexpr int kUnsortedMax = 32;
+// not be sorted: the usual list of tens of entries is never sorted at all. Every pair of two
+// lists of 64, four at a time, costs about what merging them costs.
+constexpr int kUnsortedMax = 64;
 
 // Over every x of xs[0, xn) and y of ys[0, yn), free of NaN; when both are longer than
 // kUnsortedMax both must be sorted ascending (they may then be merged).
