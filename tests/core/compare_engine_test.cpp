@@ -57,6 +57,27 @@ TEST(CompareEngine, TenthsTableIsTheDivision) {
     }
 }
 
+// The key of a name: trimmed, then full-width blanks, 18 bytes; an odd-length name leaves
+// the last blank cut in half.
+TEST(CompareEngine, NameKeyIsTheTrimmedNameFilledWithFullWidthBlanks) {
+    const std::string blank = Sj("　");
+    const std::string nine = blank + blank + blank + blank + blank + blank + blank + blank + blank;
+    const struct {
+        std::string name, want;
+    } cases[] = {
+        {Sj("アカイホシ"), Sj("アカイホシ") + nine.substr(0, 8)},
+        {"  " + Sj("アカイホシ") + " \t", Sj("アカイホシ") + nine.substr(0, 8)},
+        {"ABC", "ABC" + nine.substr(0, 15)},
+        {"", nine},
+        {"   ", nine},
+        {Sj("ナガイナマエノウマデス"), Sj("ナガイナマエノウマデス").substr(0, 18)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameKey(c.name), c.want) << c.name;
+        EXPECT_EQ(NameKeyBytes(c.name).view(), c.want) << c.name;
+    }
+}
+
 // A past-run date counts only as exactly eight digits; anything else never passes for an
 // early date.
 TEST(CompareEngine, StrictDateTakesOnlyEightDigits) {

@@ -1,7 +1,9 @@
 #include "compare/compare_rules.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/fields.h"
-#include "base/sjis.h"
 #include "ports/clock.h"
 #include "raceday/race_day.h"
 #include "store/records.h"
@@ -16,13 +18,16 @@ std::string_view TrimName(std::string_view name) {
     return name.substr(b, e - b);
 }
 
-std::string NameKey(std::string_view name) {
-    static const std::string blanks = Sj("　　　　　　　　　");
-    std::string key(TrimName(name));
-    key += blanks;
-    key.resize(kNameKeyLength);
-    return key;
+NameKeyBytes::NameKeyBytes(std::string_view name) {
+    // The full-width blank in Shift-JIS, nine of them filling the 18 bytes.
+    constexpr char kBlank[2] = {'\x81', '\x40'};
+    const std::string_view t = TrimName(name);
+    const size_t n = std::min(t.size(), bytes.size());
+    std::memcpy(bytes.data(), t.data(), n);
+    for (size_t i = n; i < bytes.size(); ++i) bytes[i] = kBlank[(i - n) % 2];
 }
+
+std::string NameKey(std::string_view name) { return std::string(NameKeyBytes(name).view()); }
 
 int StrictDate(std::string_view text) {
     // Read for every past-run record of a day, so the digits are taken as they are checked.

@@ -2,6 +2,7 @@
 // past-run records as numbers, and the margins of one common-opponent instance.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ inline constexpr size_t kNameKeyLength = 18;
 std::string_view TrimName(std::string_view name);
 // The trimmed name followed by nine full-width blanks, cut to its first 18 bytes.
 std::string NameKey(std::string_view name);
+// The same bytes in place, for the comparisons of every pair of a day.
+struct NameKeyBytes {
+    std::array<char, kNameKeyLength> bytes;
+    explicit NameKeyBytes(std::string_view name);
+    std::string_view view() const { return {bytes.data(), bytes.size()}; }
+};
 
 // yyyymmdd of an 8-digit date text; -1 for anything else (blanks, signs, letters), so that a
 // damaged date never passes for an early one.

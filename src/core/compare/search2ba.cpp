@@ -11,8 +11,8 @@
 namespace sorvane {
 namespace {
 
-bool Comparable(const PairArgs& p, const std::string& keyA, const std::string& keyB) {
-    return !TrimName(p.nameA).empty() && !TrimName(p.nameB).empty() && keyA != keyB;
+bool Comparable(const PairArgs& p, const NameKeyBytes& keyA, const NameKeyBytes& keyB) {
+    return !TrimName(p.nameA).empty() && !TrimName(p.nameB).empty() && keyA.bytes != keyB.bytes;
 }
 
 bool ValidSlots(const PairArgs& p) {
@@ -56,17 +56,17 @@ void CompareEngine::Search2Ba(const PairArgs& p) {
 }
 
 bool CompareEngine::CountOf(const PairArgs& p, int raceDate, PairCounts& counts) {
-    std::string keyA = NameKey(p.nameA);
-    std::string keyB = NameKey(p.nameB);
+    const NameKeyBytes keyA(p.nameA);
+    const NameKeyBytes keyB(p.nameB);
     if (!ValidSlots(p) || !Comparable(p, keyA, keyB) || !(p.weightA > 0) || !(p.weightB > 0))
         return false;
     HorseHistory& a = History(p.idA);
     HorseHistory& b = History(p.idB);
     if (!a.Found() || !b.Found()) return false;
-    a.NoteOwnName(keyA, names_);
-    b.NoteOwnName(keyB, names_);
-    const int idA = names_.Find(keyA);
-    const int idB = names_.Find(keyB);
+    a.NoteOwnName(keyA.view(), names_);
+    b.NoteOwnName(keyB.view(), names_);
+    const int idA = names_.Find(keyA.view());
+    const int idB = names_.Find(keyB.view());
     const DayGroups& ga = Groups(a, raceDate);
     const DayGroups& gb = Groups(b, raceDate);
     counts = CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
@@ -117,12 +117,12 @@ void CompareEngine::Search2BaDirect(const PairArgs& p) {
 }
 
 bool CompareEngine::DirectOf(const PairArgs& p, int raceDate, int& meetings) {
-    std::string keyA = NameKey(p.nameA);
-    std::string keyB = NameKey(p.nameB);
+    const NameKeyBytes keyA(p.nameA);
+    const NameKeyBytes keyB(p.nameB);
     if (!ValidSlots(p) || !Comparable(p, keyA, keyB)) return false;
     HorseHistory& a = History(p.idA);
     if (!a.Found()) return false;
-    const int idB = names_.Find(keyB);
+    const int idB = names_.Find(keyB.view());
     // Every entry with B's name in a qualifying record of A is one meeting.
     const NameGroup* g = idB == NameTable::kNoName ? nullptr : Groups(a, raceDate).Find(idB);
     meetings = g ? g->seqLen : 0;

@@ -181,18 +181,31 @@ bool IsWholePastRunRecord(std::string_view r) {
     // closer only at a word with such a byte.
     const char* p = r.data();
 #if defined(__SSE2__)
-    static_assert(kPastRunLineLength >= 16);
-    __m128i least = _mm_set1_epi8(static_cast<char>(0xFF));
-    for (size_t i = 0; i + 16 <= kPastRunLineLength; i += 16)
-        least = _mm_min_epu8(least, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-    least = _mm_min_epu8(
-        least, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + kPastRunLineLength - 16)));
+    static_assert(kPastRunLineLength >= 64);
+    // Four running minimums, so that the loads do not wait on one chain of minimums.
+    const auto at = [p](size_t i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    };
+    __m128i m0 = at(0);
+    __m128i m1 = at(16);
+    __m128i m2 = at(32);
+    __m128i m3 = at(48);
+    size_t i = 64;
+    for (; i + 64 <= kPastRunLineLength; i += 64) {
+        m0 = _mm_min_epu8(m0, at(i));
+        m1 = _mm_min_epu8(m1, at(i + 16));
+        m2 = _mm_min_epu8(m2, at(i + 32));
+        m3 = _mm_min_epu8(m3, at(i + 48));
+    }
+    for (; i + 16 <= kPastRunLineLength; i += 16) m0 = _mm_min_epu8(m0, at(i));
+    m1 = _mm_min_epu8(m1, at(kPastRunLineLength - 16));
+    const __m128i least = _mm_min_epu8(_mm_min_epu8(m0, m1), _mm_min_epu8(m2, m3));
     // Any byte at or below 0x0D: CR, LF and NUL are among them.
     const __m128i low =
         _mm_cmpeq_epi8(_mm_max_epu8(least, _mm_set1_epi8(0x0D)), _mm_set1_epi8(0x0D));
     if (_mm_movemask_epi8(low) == 0) return true;
-    for (size_t i = 0; i < kPastRunLineLength; ++i)
-        if (p[i] == '\r' || p[i] == '\n' || p[i] == '\0') return false;
+    for (size_t k = 0; k < kPastRunLineLength; ++k)
+        if (p[k] == '\r' || p[k] == '\n' || p[k] == '\0') return false;
     return true;
 #else
     constexpr uint64_t kOnes = 0x0101010101010101ull;
