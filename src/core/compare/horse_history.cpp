@@ -209,8 +209,13 @@ void HorseHistory::NoteOwnName(std::string_view nameKey, const NameTable& names)
     ownRuns_.assign(runs_.size(), 0);
     ownEverywhere_ = true;
     for (size_t i = 0; i < runs_.size(); ++i) {
-        ownRuns_[i] = Contains(runs_[i], name);
-        if (runs_[i].entryCount > 0 && !ownRuns_[i]) ownEverywhere_ = false;
+        const HistoryRun& run = runs_[i];
+        // The field is in finishing order, so the horse is usually at its own position.
+        const int at = run.position - 1;
+        ownRuns_[i] = (at >= 0 && at < run.entryCount &&
+                       entries_[static_cast<size_t>(run.firstEntry + at)].name == name) ||
+                      Contains(run, name);
+        if (run.entryCount > 0 && !ownRuns_[i]) ownEverywhere_ = false;
     }
 }
 

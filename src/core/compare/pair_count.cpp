@@ -85,11 +85,11 @@ MarginSource SourceOf(const DayGroups& g, const NameGroup& x, double shift, bool
 
 // How a side finds the races it shared with the other horse: by race mask when its own name
 // is in every record and the other's name has a bit, else by the records marked in met.
-SharedRaces SharedRacesOf(const HorseHistory& h, const DayGroups& g, int own, int other,
+// `group` is h's group of the other horse's name, null when it has none.
+SharedRaces SharedRacesOf(const HorseHistory& h, const NameGroup* group, int own,
                           const std::vector<uint8_t>& met) {
     SharedRaces shared{&met, 0};
-    if (!h.OwnNameEverywhere(own) || other == NameTable::kNoName) return shared;
-    const NameGroup* group = g.Find(other);
+    if (!h.OwnNameEverywhere(own)) return shared;
     if (group && group->maskBit >= 0) shared.bit = uint64_t{1} << group->maskBit;
     return shared;
 }
@@ -108,28 +108,30 @@ using OpponentList = PairScratch::OpponentList;
 // costs more than the check it saves, as most of them then have.
 constexpr size_t kNamedMeetings = 4;
 
-// Marks the records of h in which both names ran (met[i] = 1) and, while they are few, every
-// name in them (dirty[n] = stamp); true when they are more, and any name may be in one.
-bool MarkMeetings(const HorseHistory& h, const DayGroups& g, int name, int other, uint32_t stamp,
-                  std::vector<uint8_t>& met, std::vector<uint32_t>& dirty,
+// Marks the records of h in which both names ran (met[i] = 1), from `group`, h's group of the
+// other horse's name (null when it has none), and while they are few every name in them
+// (dirty[n] = stamp); true when they are more, and any name may be in one.
+bool MarkMeetings(const HorseHistory& h, const DayGroups& g, const NameGroup* group, int own,
+                  uint32_t stamp, std::vector<uint8_t>& met, std::vector<uint32_t>& dirty,
                   std::vector<int>& marked) {
     met.resize(h.Runs().size());
     marked.clear();
-    const NameGroup* group = name == NameTable::kNoName ? nullptr : g.Find(name);
     if (!group) return false;
     for (int i = 0; i < group->seqLen; ++i) {
         const int run = g.seqRun[static_cast<size_t>(group->seqBegin + i)];
-        if (met[static_cast<size_t>(run)] || !h.RunHas(run, other)) continue;
+        if (met[static_cast<size_t>(run)] || !h.RunHas(run, own)) continue;
         met[static_cast<size_t>(run)] = 1;
         marked.push_back(run);
-        if (marked.size() > kNamedMeetings) continue;
+    }
+    if (marked.size() > kNamedMeetings) return true;
+    for (int run : marked) {
         const HistoryRun& r = h.Runs()[static_cast<size_t>(run)];
         for (int k = 0; k < r.entryCount; ++k) {
             int n = h.Entry(r.firstEntry + k).name;
             if (n != NameTable::kNoName) dirty[static_cast<size_t>(n)] = stamp;
         }
     }
-    return marked.size() > kNamedMeetings;
+    return false;
 }
 
 // B's list of X in the current pair; instances 0 when X has no usable entry.
@@ -213,10 +215,13 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
     for (size_t i = 0; i < gb.groups.size(); ++i)
         s.groupOfB[static_cast<size_t>(gb.groups[i].name)] = {s.stamp, static_cast<int>(i)};
     // Races of A and B are no common-opponent races, in either file.
-    const bool anyDirtyA = MarkMeetings(a, ga, idB, idA, s.stamp, s.metA, s.dirtyA, s.markedA);
-    s.anyDirtyB = MarkMeetings(b, gb, idA, idB, s.stamp, s.metB, s.dirtyB, s.markedB);
-    const SharedRaces sharedA = SharedRacesOf(a, ga, idA, idB, s.metA);
-    s.sharedB = SharedRacesOf(b, gb, idB, idA, s.metB);
+    // Each side's group of the other horse's name: the races they met in.
+    const NameGroup* bInA = idB == NameTable::kNoName ? nullptr : ga.Find(idB);
+    const NameGroup* aInB = idA == NameTable::kNoName ? nullptr : gb.Find(idA);
+    const bool anyDirtyA = MarkMeetings(a, ga, bInA, idA, s.stamp, s.metA, s.dirtyA, s.markedA);
+    s.anyDirtyB = MarkMeetings(b, gb, aInB, idB, s.stamp, s.metB, s.dirtyB, s.markedB);
+    const SharedRaces sharedA = SharedRacesOf(a, bInA, idA, s.metA);
+    s.sharedB = SharedRacesOf(b, aInB, idB, s.metB);
 
     const double shiftA = (sb.weight - sa.weight) * 0.2;
     const double shiftB = (sa.weight - sb.weight) * 0.2;
@@ -245,15 +250,15 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
         if (s.inOneCall && !xa.anyUntimed && !xb.anyUntimed) {
             // Every entry of both lists timed: no margin is carried, and B's list is never
             // looked at again in the pair, except by the walk for its last margin.
-            l = OpponentList{};
+            // Only what the walk reads of such a list is set: its group, whether it is
+            // filtered and, when it has instances, the stamp.
             l.group = &xb;
             l.filtered = s.anyDirtyB || s.dirtyB[static_cast<size_t>(x)] == s.stamp;
+            l.lead = 0;
             OpponentCounts o;
             if (CountOpponent(SourceOf(ga, xa, shiftA, filtered, sharedA),
                               SourceOf(gb, xb, shiftB, l.filtered, s.sharedB), s.poolA.data(),
                               s.poolB.data(), o)) {
-                l.timedLen = o.keptB;
-                l.negatives = o.negativesB;
                 l.instances = o.keptB;
                 if (l.instances == 0) continue;
                 l.stamp = s.stamp;
