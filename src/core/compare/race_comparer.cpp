@@ -89,8 +89,7 @@ void RaceComparer::Compare(CompareEngine& engine, RaceJob& job) {
         const PairArgs& p = job.pairs[k];
         PairOutcome& o = job.outcomes[k];
         try {
-            o.counted = engine.CountOf(p, job.raceDate, o.counts);
-            o.direct = engine.DirectOf(p, job.raceDate, o.meetings);
+            engine.OutcomeOf(p, job.raceDate, o);
         } catch (...) {
             job.failedAt = k;
             job.failure = std::current_exception();

@@ -48,13 +48,6 @@ class RaceComparer {
     }
 
   private:
-    // What the two comparisons of one pair write.
-    struct PairOutcome {
-        bool counted = false;
-        PairCounts counts;
-        bool direct = false;
-        int meetings = 0;
-    };
     struct RaceJob {
         int race = -1;
         // The race's records as they were at the start: its RA record and the SE records of

@@ -129,6 +129,34 @@ bool CompareEngine::DirectOf(const PairArgs& p, int raceDate, int& meetings) {
     return true;
 }
 
+void CompareEngine::OutcomeOf(const PairArgs& p, int raceDate, PairOutcome& o) {
+    // The steps of CountOf and DirectOf in their order: A's file, then B's when the pair is
+    // counted; the meetings are those of B's group in A's, found by the count.
+    const NameKeyBytes keyA(p.nameA);
+    const NameKeyBytes keyB(p.nameB);
+    if (!ValidSlots(p) || !Comparable(p, keyA, keyB)) return;
+    HorseHistory& a = History(p.idA);
+    if (p.weightA > 0 && p.weightB > 0) {
+        HorseHistory& b = History(p.idB);
+        if (a.Found() && b.Found()) {
+            a.NoteOwnName(keyA.view(), names_);
+            b.NoteOwnName(keyB.view(), names_);
+            const int idA = names_.Find(keyA.view());
+            const int idB = names_.Find(keyB.view());
+            const DayGroups& ga = Groups(a, raceDate);
+            const DayGroups& gb = Groups(b, raceDate);
+            o.counts = CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
+                                 static_cast<size_t>(names_.Size()), scratch_);
+            o.counted = true;
+            const NameGroup* g = idB == NameTable::kNoName ? nullptr : ga.Find(idB);
+            o.meetings = g ? g->seqLen : 0;
+            o.direct = true;
+            return;
+        }
+    }
+    o.direct = DirectOf(p, raceDate, o.meetings);
+}
+
 void CompareEngine::Forget() {
     histories_.clear();  // before the memory they live in
     memory_.release();

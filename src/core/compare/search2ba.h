@@ -49,6 +49,15 @@ std::string PairLabel(const PairArgs& pair);
 // The writes of Search2Ba and Search2BaDirect into the race's analysis record.
 void WritePairCounts(RaceDay& day, const PairArgs& pair, const PairCounts& counts);
 void WritePairDirect(RaceDay& day, const PairArgs& pair, int meetings);
+// What Search2Ba and Search2BaDirect write for one pair: the counts when it is compared, the
+// meetings when they are counted.
+struct PairOutcome {
+    bool counted = false;
+    PairCounts counts;
+    bool direct = false;
+    int meetings = 0;
+};
+
 // Compares the pairs of one run of comparisons (a race, say) on data read once; it lives no
 // longer than that run, so files changed between runs are read afresh. Each horse's past-run
 // file is read and indexed the first time a pair needs it. One thread at a time.
@@ -69,6 +78,9 @@ class CompareEngine {
     // nothing. A file that cannot be read throws, as there.
     bool CountOf(const PairArgs& pair, int raceDate, PairCounts& counts);
     bool DirectOf(const PairArgs& pair, int raceDate, int& meetings);
+    // CountOf and then DirectOf into `outcome`, which starts cleared, with the keys and
+    // histories found once. `counted` is set before anything that may throw afterwards.
+    void OutcomeOf(const PairArgs& pair, int raceDate, PairOutcome& outcome);
     // Drops every history and name read so far, keeping the memory for the next ones: an
     // engine that compares race after race on a worker keeps only one race's data at a time.
     void Forget();
