@@ -135,9 +135,10 @@ namespace {
 
 // Reads a whole file into storage from grow(size, kept), which gives room for at least `size`
 // bytes with the first `kept` bytes as they were; `len` receives the length read. False when
-// the file does not exist; throws FileError when it cannot be read.
+// the file does not exist; throws FileError when it cannot be read. With `roomAtHand` bytes
+// of storage already there, reading starts into them without asking the file's length.
 template <typename Grow>
-bool ReadFileInto(const fs::path& path, Grow grow, size_t& len) {
+bool ReadFileInto(const fs::path& path, Grow grow, size_t& len, size_t roomAtHand = 0) {
     len = 0;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -146,9 +147,12 @@ bool ReadFileInto(const fs::path& path, Grow grow, size_t& len) {
     }
     // Sized from the file's length (one byte more, so that the end is seen without growing);
     // a file that grows meanwhile is still read to its end.
-    struct stat st {};
-    size_t room = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1
-                                                          : size_t{1} << 16;
+    size_t room = roomAtHand;
+    if (room == 0) {
+        struct stat st {};
+        room = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1
+                                                       : size_t{1} << 16;
+    }
     char* buf = grow(room, 0);
     for (;;) {
         if (len == room) {
@@ -203,7 +207,9 @@ bool FileBuffer::Read(const fs::path& path) {
         return data_.get();
     };
     size_t len = 0;
-    bool found = ReadFileInto(path, grow, len);
+    // A buffer that serves file after file reads into the room it has, growing as needed
+    // (once it has some: a tiny one would only grow step by step).
+    bool found = ReadFileInto(path, grow, len, capacity_ >= 4096 ? capacity_ : 0);
     size_ = len;
     return found;
 }

@@ -258,9 +258,19 @@ bool PastRunFile::Load(const ProgramFolder& folder, std::string_view blood) {
 }
 
 bool PastRunFile::Load(const ProgramFolder& folder, std::string_view blood, FileBuffer& buffer) {
-    auto path = Reset(folder, blood);
-    if (!path) return false;
-    bool found = buffer.Read(*path);
+    data_.clear();
+    view_ = {};
+    count_ = 0;
+    if (!IsValidBloodNumber(blood)) return false;
+    // Readers of many files (a day's comparison) open the file as named first, without
+    // looking its path up: the number is 10 characters of [0-9A-Za-z], so the name is safe.
+    // A folder spelled in another case is then found the slow way.
+    bool found = buffer.Read(folder.Root() / kPastRunFolder / PastRunFolderName(blood) /
+                             PastRunFileName(blood));
+    if (!found) {
+        auto path = folder.Resolve(PastRunPath(blood));
+        found = path && buffer.Read(*path);
+    }
     view_ = buffer.view();
     Scan();
     return found;
