@@ -165,30 +165,31 @@ void HorseHistory::Read(const ProgramFolder& folder, std::string_view blood, Nam
             entries += static_cast<size_t>(run.runners);
         }
     }
-    entries_.reserve(entries);
+    entries_.resize(entries);
+    // Written through a pointer of its own, which the compiler keeps in a register.
+    HistoryEntry* out = entries_.data();
     for (size_t n = 0; n < file.Count(); ++n) {
         const HistoryRun& run = runs_[n];
         if (run.entryCount == 0) continue;
         PastRunRecord r = file.Record(n);
-        int ownTime = Tenths(r.FinishTime());
-        int ownWeight = FieldNumber(r.At(pr::kCarriedWeight));
+        const int ownTime = Tenths(r.FinishTime());
+        const int ownWeight = FieldNumber(r.At(pr::kCarriedWeight));
         // A whole record holds all 18 entries: their fields are read in place.
         const char* field = r.raw.data() + pr::kFieldBlockOffset;
-        for (int k = 0; k < run.entryCount; ++k) {
+        for (int k = 0; k < run.entryCount; ++k, ++out) {
             const char* e = field + static_cast<size_t>(k) * pr::kFieldEntrySize;
-            HistoryEntry h;
             static_assert(pr::kEntryName.width == NameTable::kKeyLength);
-            h.name = names.Intern18(e + pr::kEntryName.offset);
-            h.run = static_cast<int>(n);
+            out->name = names.Intern18(e + pr::kEntryName.offset);
+            out->run = static_cast<int>(n);
             static_assert(pr::kEntryTime.width == 4);
-            int oppTime = Tenths4(e + pr::kEntryTime.offset);
-            h.timed = ownTime != 0 && oppTime != 0;
-            if (h.timed)
-                h.corrected =
+            const int oppTime = Tenths4(e + pr::kEntryTime.offset);
+            const bool timed = ownTime != 0 && oppTime != 0;
+            out->timed = timed;
+            if (timed)
+                out->corrected =
                     CorrectedMargin(ownTime, oppTime, ownWeight,
                                     FieldNumber(std::string_view(e + pr::kEntryWeight.offset,
                                                                  pr::kEntryWeight.width)));
-            entries_.push_back(h);
         }
     }
 }
