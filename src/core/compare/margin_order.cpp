@@ -371,20 +371,19 @@ __attribute__((target("avx2,avx512f,popcnt"))) void CountOpponent512(const Margi
 
 }  // namespace
 
+OpponentCounter OneCallCounter() {
+#if SORVANE_ORDER_SIMD
+    if (HasAvx512()) return &CountOpponent512;
+#endif
+    return nullptr;
+}
+
 bool CountOpponent(const MarginSource& a, const MarginSource& b, double* roomA, double* roomB,
                    OpponentCounts& out) {
-#if SORVANE_ORDER_SIMD
-    if (!HasAvx512()) return false;
-    CountOpponent512(a, b, roomA, roomB, out);
+    const OpponentCounter count = OneCallCounter();
+    if (!count) return false;
+    count(a, b, roomA, roomB, out);
     return true;
-#else
-    (void)a;
-    (void)b;
-    (void)roomA;
-    (void)roomB;
-    (void)out;
-    return false;
-#endif
 }
 
 int KeptMarginsByMask(const double* v, const uint64_t* masks, int n, double shift, uint64_t bit,

@@ -73,5 +73,10 @@ struct OpponentCounts {
 // space of at least a.n + kKeptSlack + 4 and b.n + kKeptSlack + 4 doubles.
 bool CountOpponent(const MarginSource& a, const MarginSource& b, double* roomA, double* roomB,
                    OpponentCounts& out);
+// CountOpponent's way on this processor, to be called opponent after opponent without asking
+// again; null where it lacks AVX-512.
+using OpponentCounter = void (*)(const MarginSource& a, const MarginSource& b, double* roomA,
+                                 double* roomB, OpponentCounts& out);
+OpponentCounter OneCallCounter();
 
 }  // namespace sorvane

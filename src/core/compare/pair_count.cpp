@@ -239,6 +239,7 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
         s.poolA.resize(ga.timedValue.size() + kKeptSlack + 4);
     if (s.poolB.size() < gb.timedValue.size() + kKeptSlack + 4)
         s.poolB.resize(gb.timedValue.size() + kKeptSlack + 4);
+    const OpponentCounter oneCall = s.inOneCall ? OneCallCounter() : nullptr;
     for (const NameGroup& xa : ga.groups) {
         const int x = xa.name;
         if (x == idA || x == idB) continue;
@@ -247,30 +248,29 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
         OpponentList& l = s.lists[static_cast<size_t>(x)];
         const NameGroup& xb = gb.groups[static_cast<size_t>(gi)];
         const bool filtered = anyDirtyA || s.dirtyA[static_cast<size_t>(x)] == s.stamp;
-        if (s.inOneCall && !xa.anyUntimed && !xb.anyUntimed) {
+        if (oneCall && !xa.anyUntimed && !xb.anyUntimed) {
             // Every entry of both lists timed: no margin is carried, and B's list is never
-            // looked at again in the pair, except by the walk for its last margin.
-            // Only what the walk reads of such a list is set: its group, whether it is
-            // filtered and, when it has instances, the stamp.
+            // looked at again in the pair, except by the walk for its last margin. Only what
+            // the walk reads of such a list is set: its group, whether it is filtered and,
+            // when it has instances, the stamp.
             l.group = &xb;
             l.filtered = s.anyDirtyB || s.dirtyB[static_cast<size_t>(x)] == s.stamp;
             l.lead = 0;
             OpponentCounts o;
-            if (CountOpponent(SourceOf(ga, xa, shiftA, filtered, sharedA),
-                              SourceOf(gb, xb, shiftB, l.filtered, s.sharedB), s.poolA.data(),
-                              s.poolB.data(), o)) {
-                l.instances = o.keptB;
-                if (l.instances == 0) continue;
-                l.stamp = s.stamp;
-                const int an = o.keptA;
-                const int en = o.keptB;
-                c.instances += an * en;
-                c.ptA += static_cast<int>(o.order.below);
-                c.ptB += static_cast<int>(static_cast<long>(an) * en - o.order.notAbove);
-                c.dokuPtA += (an - o.negativesA) * o.negativesB;
-                c.dokuPtB += o.negativesA * (en - o.negativesB);
-                continue;
-            }
+            oneCall(SourceOf(ga, xa, shiftA, filtered, sharedA),
+                    SourceOf(gb, xb, shiftB, l.filtered, s.sharedB), s.poolA.data(), s.poolB.data(),
+                    o);
+            l.instances = o.keptB;
+            if (l.instances == 0) continue;
+            l.stamp = s.stamp;
+            const int an = o.keptA;
+            const int en = o.keptB;
+            c.instances += an * en;
+            c.ptA += static_cast<int>(o.order.below);
+            c.ptB += static_cast<int>(static_cast<long>(an) * en - o.order.notAbove);
+            c.dokuPtA += (an - o.negativesA) * o.negativesB;
+            c.dokuPtB += o.negativesA * (en - o.negativesB);
+            continue;
         }
         MakeList(b, gb, xb, shiftB, s, l);
         if (l.instances == 0) continue;
