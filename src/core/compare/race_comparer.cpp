@@ -69,11 +69,15 @@ void RaceComparer::Work(int worker) {
             job.failedAt = 0;
             job.failure = std::current_exception();
         }
+        bool awaited = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job.done = true;
+            awaited = awaited_ == i;
         }
-        doneChanged_.notify_all();
+        // Only the race the calling thread waits for wakes it: a worker ahead of it would
+        // take a processor from the other worker for nothing.
+        if (awaited) doneChanged_.notify_all();
     }
 }
 
@@ -106,6 +110,7 @@ void RaceComparer::Apply(size_t i) {
     RaceJob& job = *jobs_.at(i);
     if (pool_) {
         std::unique_lock<std::mutex> lock(mutex_);
+        awaited_ = i;
         while (!job.done) {
             if (doneChanged_.wait_until(lock, pump_.Due()) == std::cv_status::timeout &&
                 !job.done) {

@@ -79,6 +79,7 @@ class RaceComparer {
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable doneChanged_;
+    size_t awaited_ = SIZE_MAX;       // under mutex_: the job Apply waits for
     std::unique_ptr<TaskPool> pool_;  // last: its threads end before the rest goes
 };
 
