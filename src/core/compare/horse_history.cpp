@@ -185,11 +185,11 @@ void HorseHistory::Read(const ProgramFolder& folder, std::string_view blood, Nam
             const int oppTime = Tenths4(e + pr::kEntryTime.offset);
             const bool timed = ownTime != 0 && oppTime != 0;
             out->timed = timed;
-            if (timed)
-                out->corrected =
-                    CorrectedMargin(ownTime, oppTime, ownWeight,
-                                    FieldNumber(std::string_view(e + pr::kEntryWeight.offset,
-                                                                 pr::kEntryWeight.width)));
+            out->corrected =
+                timed ? CorrectedMargin(ownTime, oppTime, ownWeight,
+                                        FieldNumber(std::string_view(e + pr::kEntryWeight.offset,
+                                                                     pr::kEntryWeight.width)))
+                      : 0.0;
         }
     }
 }

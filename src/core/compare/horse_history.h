@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/files.h"
+#include "base/fill_later_vector.h"
 
 namespace sorvane {
 
@@ -55,14 +57,17 @@ class NameTable {
 };
 
 // 16 bytes: a day holds millions of them, and their memory is most of what reading costs.
+// Trivial, so that a history's array of them is sized without being zeroed first; every
+// field is written when the entry is read from its record.
 struct HistoryEntry {
-    int name = NameTable::kNoName;
-    int run : 31 = 0;  // index of the record holding the entry
-    bool timed : 1 = false;
-    // The horse's corrected margin against this entry; valid when both times are non-zero.
-    double corrected = 0;
+    int name;      // NameTable::kNoName for a blank name
+    int run : 31;  // index of the record holding the entry
+    bool timed : 1;
+    // The horse's corrected margin against this entry when both times are non-zero, else 0.
+    double corrected;
 };
 static_assert(sizeof(HistoryEntry) == 16);
+static_assert(std::is_trivial_v<HistoryEntry>);
 
 struct HistoryRun {
     int date = -1;        // yyyymmdd, -1 when the date is not 8 digits
@@ -109,14 +114,14 @@ struct DayGroups {
           fixedValue(memory) {}
     int raceDate = -2;  // the date they were made for
     std::pmr::vector<NameGroup> groups;
-    std::pmr::vector<int> seq;     // entry indices
-    std::pmr::vector<int> seqRun;  // the record of each, at hand without the entry
-    std::pmr::vector<double> timedValue;
-    std::pmr::vector<int> timedRun;
+    FillLaterVector<int> seq;     // entry indices
+    FillLaterVector<int> seqRun;  // the record of each, at hand without the entry
+    FillLaterVector<double> timedValue;
+    FillLaterVector<int> timedRun;
     // The race mask of each timed entry's record: the bits of the groups whose name ran in
     // it (NameGroup::maskBit).
-    std::pmr::vector<uint64_t> timedMask;
-    std::pmr::vector<double> fixedValue;
+    FillLaterVector<uint64_t> timedMask;
+    FillLaterVector<double> fixedValue;
     // Group of a name id, by binary search over groups sorted by name; null if none.
     const NameGroup* Find(int name) const;
 };
@@ -182,7 +187,7 @@ class HorseHistory {
 
     bool found_ = false;
     std::pmr::vector<HistoryRun> runs_;
-    std::pmr::vector<HistoryEntry> entries_;
+    FillLaterVector<HistoryEntry> entries_;
     std::optional<DayGroups> day_;
     bool ownNoted_ = false;
     int ownName_ = NameTable::kNoName;   // kNoName when no record holds it
