@@ -138,12 +138,13 @@ namespace {
 // the file does not exist; throws FileError when it cannot be read. With `roomAtHand` bytes
 // of storage already there, reading starts into them without asking the file's length.
 template <typename Grow>
-bool ReadFileInto(const fs::path& path, Grow grow, size_t& len, size_t roomAtHand = 0) {
+bool ReadFileInto(const char* path, Grow grow, size_t& len, size_t roomAtHand = 0) {
     len = 0;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw FileError(std::string("cannot open: ") + std::strerror(errno), path);
+        const int e = errno;
+        if (e == ENOENT || e == ENOTDIR) return false;
+        throw FileError(std::string("cannot open: ") + std::strerror(e), fs::path(path));
     }
     // Sized from the file's length (one byte more, so that the end is seen without growing);
     // a file that grows meanwhile is still read to its end.
@@ -164,7 +165,7 @@ bool ReadFileInto(const fs::path& path, Grow grow, size_t& len, size_t roomAtHan
             if (errno == EINTR) continue;
             int e = errno;
             ::close(fd);
-            throw FileError(std::string("cannot read: ") + std::strerror(e), path);
+            throw FileError(std::string("cannot read: ") + std::strerror(e), fs::path(path));
         }
         if (n == 0) break;
         len += static_cast<size_t>(n);
@@ -181,7 +182,7 @@ bool ReadWholeFile(const fs::path& path, std::string& out) {
     bool found = false;
     try {
         found = ReadFileInto(
-            path,
+            path.c_str(),
             [&](size_t size, size_t) {
                 out.resize(size);
                 return out.data();
@@ -195,7 +196,9 @@ bool ReadWholeFile(const fs::path& path, std::string& out) {
     return found;
 }
 
-bool FileBuffer::Read(const fs::path& path) {
+bool FileBuffer::Read(const fs::path& path) { return Read(path.c_str()); }
+
+bool FileBuffer::Read(const char* path) {
     size_ = 0;
     auto grow = [this](size_t size, size_t kept) {
         if (size > capacity_) {

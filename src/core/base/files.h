@@ -72,6 +72,9 @@ class FileBuffer {
     // Reads the whole file, replacing what was held. False when it does not exist (then
     // empty); throws FileError when it exists but cannot be read.
     bool Read(const fs::path& path);
+    // The same for a path in the system's own form (for readers of many files, which so
+    // build no path object per file).
+    bool Read(const char* nativePath);
     std::string_view view() const { return {data_.get(), size_}; }
 
   private:

@@ -265,8 +265,11 @@ bool PastRunFile::Load(const ProgramFolder& folder, std::string_view blood, File
     // Readers of many files (a day's comparison) open the file as named first, without
     // looking its path up: the number is 10 characters of [0-9A-Za-z], so the name is safe.
     // A folder spelled in another case is then found the slow way.
-    bool found = buffer.Read(folder.Root() / kPastRunFolder / PastRunFolderName(blood) /
-                             PastRunFileName(blood));
+    std::string named = folder.Root().native();
+    named.reserve(named.size() + 32);
+    named.append("/").append(kPastRunFolder).append("/").append(blood.substr(0, 4));
+    named.append("/").append(blood).append(kPastRunExtension);
+    bool found = buffer.Read(named.c_str());
     if (!found) {
         auto path = folder.Resolve(PastRunPath(blood));
         found = path && buffer.Read(*path);
