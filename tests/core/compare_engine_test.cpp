@@ -75,6 +75,7 @@ TEST(CompareEngine, NameKeyIsTheTrimmedNameFilledWithFullWidthBlanks) {
     for (const auto& c : cases) {
         EXPECT_EQ(NameKey(c.name), c.want) << c.name;
         EXPECT_EQ(NameKeyBytes(c.name).view(), c.want) << c.name;
+        EXPECT_EQ(NameKeyBytes(c.name).blank, TrimName(c.name).empty()) << c.name;
     }
 }
 

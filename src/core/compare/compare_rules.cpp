@@ -22,6 +22,7 @@ NameKeyBytes::NameKeyBytes(std::string_view name) {
     // The full-width blank in Shift-JIS, nine of them filling the 18 bytes.
     constexpr char kBlank[2] = {'\x81', '\x40'};
     const std::string_view t = TrimName(name);
+    blank = t.empty();
     const size_t n = std::min(t.size(), bytes.size());
     std::memcpy(bytes.data(), t.data(), n);
     for (size_t i = n; i < bytes.size(); ++i) bytes[i] = kBlank[(i - n) % 2];

@@ -19,6 +19,7 @@ std::string NameKey(std::string_view name);
 // The same bytes in place, for the comparisons of every pair of a day.
 struct NameKeyBytes {
     std::array<char, kNameKeyLength> bytes;
+    bool blank = false;  // the trimmed name is empty
     explicit NameKeyBytes(std::string_view name);
     std::string_view view() const { return {bytes.data(), bytes.size()}; }
 };

@@ -133,9 +133,17 @@ int NameTable::Find(std::string_view name18) const {
 }
 
 const NameGroup* DayGroups::Find(int name) const {
-    auto it = std::lower_bound(groups.begin(), groups.end(), name,
-                               [](const NameGroup& g, int n) { return g.name < n; });
-    return it != groups.end() && it->name == name ? &*it : nullptr;
+    // Without branches on the comparisons, which a search over names cannot predict: the
+    // first group whose name is not below `name`.
+    const NameGroup* first = groups.data();
+    size_t n = groups.size();
+    while (n > 1) {
+        const size_t half = n / 2;
+        first = first[half - 1].name < name ? first + half : first;
+        n -= half;
+    }
+    if (n == 1 && first->name < name) ++first;
+    return first != groups.data() + groups.size() && first->name == name ? first : nullptr;
 }
 
 HorseHistory::HorseHistory(const ProgramFolder& folder, std::string_view blood, NameTable& names,

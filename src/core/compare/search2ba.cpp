@@ -11,8 +11,8 @@
 namespace sorvane {
 namespace {
 
-bool Comparable(const PairArgs& p, const NameKeyBytes& keyA, const NameKeyBytes& keyB) {
-    return !TrimName(p.nameA).empty() && !TrimName(p.nameB).empty() && keyA.bytes != keyB.bytes;
+bool Comparable(const NameKeyBytes& keyA, const NameKeyBytes& keyB) {
+    return !keyA.blank && !keyB.blank && keyA.bytes != keyB.bytes;
 }
 
 bool ValidSlots(const PairArgs& p) {
@@ -58,7 +58,7 @@ void CompareEngine::Search2Ba(const PairArgs& p) {
 bool CompareEngine::CountOf(const PairArgs& p, int raceDate, PairCounts& counts) {
     const NameKeyBytes keyA(p.nameA);
     const NameKeyBytes keyB(p.nameB);
-    if (!ValidSlots(p) || !Comparable(p, keyA, keyB) || !(p.weightA > 0) || !(p.weightB > 0))
+    if (!ValidSlots(p) || !Comparable(keyA, keyB) || !(p.weightA > 0) || !(p.weightB > 0))
         return false;
     HorseHistory& a = History(p.idA);
     HorseHistory& b = History(p.idB);
@@ -119,7 +119,7 @@ void CompareEngine::Search2BaDirect(const PairArgs& p) {
 bool CompareEngine::DirectOf(const PairArgs& p, int raceDate, int& meetings) {
     const NameKeyBytes keyA(p.nameA);
     const NameKeyBytes keyB(p.nameB);
-    if (!ValidSlots(p) || !Comparable(p, keyA, keyB)) return false;
+    if (!ValidSlots(p) || !Comparable(keyA, keyB)) return false;
     HorseHistory& a = History(p.idA);
     if (!a.Found()) return false;
     const int idB = names_.Find(keyB.view());
@@ -134,7 +134,7 @@ void CompareEngine::OutcomeOf(const PairArgs& p, int raceDate, PairOutcome& o) {
     // counted; the meetings are those of B's group in A's, found by the count.
     const NameKeyBytes keyA(p.nameA);
     const NameKeyBytes keyB(p.nameB);
-    if (!ValidSlots(p) || !Comparable(p, keyA, keyB)) return;
+    if (!ValidSlots(p) || !Comparable(keyA, keyB)) return;
     HorseHistory& a = History(p.idA);
     if (p.weightA > 0 && p.weightB > 0) {
         HorseHistory& b = History(p.idB);
