@@ -63,15 +63,25 @@ bool CompareEngine::CountOf(const PairArgs& p, int raceDate, PairCounts& counts)
     HorseHistory& a = History(p.idA);
     HorseHistory& b = History(p.idB);
     if (!a.Found() || !b.Found()) return false;
+    counts = CountFound(p, keyA, keyB, a, b, raceDate, nullptr);
+    return true;
+}
+
+PairCounts CompareEngine::CountFound(const PairArgs& p, const NameKeyBytes& keyA,
+                                     const NameKeyBytes& keyB, HorseHistory& a, HorseHistory& b,
+                                     int raceDate, int* meetings) {
     a.NoteOwnName(keyA.view(), names_);
     b.NoteOwnName(keyB.view(), names_);
     const int idA = names_.Find(keyA.view());
     const int idB = names_.Find(keyB.view());
     const DayGroups& ga = Groups(a, raceDate);
     const DayGroups& gb = Groups(b, raceDate);
-    counts = CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
-                       static_cast<size_t>(names_.Size()), scratch_);
-    return true;
+    if (meetings) {
+        const NameGroup* g = idB == NameTable::kNoName ? nullptr : ga.Find(idB);
+        *meetings = g ? g->seqLen : 0;
+    }
+    return CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
+                     static_cast<size_t>(names_.Size()), scratch_);
 }
 
 void WritePairCounts(RaceDay& day, const PairArgs& p, const PairCounts& c) {
@@ -139,17 +149,10 @@ void CompareEngine::OutcomeOf(const PairArgs& p, int raceDate, PairOutcome& o) {
     if (p.weightA > 0 && p.weightB > 0) {
         HorseHistory& b = History(p.idB);
         if (a.Found() && b.Found()) {
-            a.NoteOwnName(keyA.view(), names_);
-            b.NoteOwnName(keyB.view(), names_);
-            const int idA = names_.Find(keyA.view());
-            const int idB = names_.Find(keyB.view());
-            const DayGroups& ga = Groups(a, raceDate);
-            const DayGroups& gb = Groups(b, raceDate);
-            o.counts = CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
-                                 static_cast<size_t>(names_.Size()), scratch_);
+            int meetings = 0;
+            o.counts = CountFound(p, keyA, keyB, a, b, raceDate, &meetings);
             o.counted = true;
-            const NameGroup* g = idB == NameTable::kNoName ? nullptr : ga.Find(idB);
-            o.meetings = g ? g->seqLen : 0;
+            o.meetings = meetings;
             o.direct = true;
             return;
         }

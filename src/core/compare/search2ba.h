@@ -98,6 +98,10 @@ class CompareEngine {
     const PairCounts& LastCounts() const { return last_; }
 
   private:
+    // The counts of a pair whose files are both found; with `meetings`, also the entries of
+    // B's name in A's qualifying records (what DirectOf counts).
+    PairCounts CountFound(const PairArgs& p, const NameKeyBytes& keyA, const NameKeyBytes& keyB,
+                          HorseHistory& a, HorseHistory& b, int raceDate, int* meetings);
     HorseHistory& History(const std::string& blood);
     const DayGroups& Groups(HorseHistory& h, int raceDate);
     void ShowPair(const PairArgs& p);
