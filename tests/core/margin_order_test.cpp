@@ -165,7 +165,7 @@ TEST(MarginOrder, KeptMarginsAreThoseOfUnmarkedRecordsInOrder) {
     }
 }
 
-// One side of an opponent for CountOpponent: margins (sorted when longer than kUnsortedMax,
+// One side of an opponent for the one-call counter: margins (sorted when longer than kUnsortedMax,
 // as the groups hold them), their records and race masks; records 0, 3 and 8 are shared.
 struct Side {
     std::vector<double> v;
@@ -231,10 +231,11 @@ TEST(MarginOrder, OneCallPerOpponentCountsAsKeepingThenCounting) {
                     const OrderCounts want = Plain(xs, ys);
                     std::vector<double> roomA(a.v.size() + kKeptSlack + 4);
                     std::vector<double> roomB(b.v.size() + kKeptSlack + 4);
+                    const OpponentCounter count = OneCallCounter();
+                    if (!count) GTEST_SKIP() << "no AVX-512 here";
                     OpponentCounts got;
-                    if (!CountOpponent(a.Source(byA, shiftA), b.Source(byB, shiftB), roomA.data(),
-                                       roomB.data(), got))
-                        GTEST_SKIP() << "no AVX-512 here";
+                    count(a.Source(byA, shiftA), b.Source(byB, shiftB), roomA.data(), roomB.data(),
+                          got);
                     const std::string what = std::to_string(an) + " x " + std::to_string(bn) +
                                              " by " + std::to_string(byA) + std::to_string(byB);
                     EXPECT_EQ(got.keptA, static_cast<int>(xs.size())) << what;

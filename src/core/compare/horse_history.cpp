@@ -43,7 +43,7 @@ int Tenths4(const char* p) {
 
 }  // namespace
 
-NameTable::NameTable() : slots_(size_t{1} << 10) {}
+NameTable::NameTable() : slots_(size_t{1} << kFirstSlotBits) {}
 
 NameTable::Key NameTable::PaddedKey(std::string_view name) {
     Key k;

@@ -51,8 +51,9 @@ class NameTable {
     size_t Slot(const char* key) const;
     void Grow();
     std::vector<Key> keys_;
+    static constexpr int kFirstSlotBits = 10;
     std::vector<SlotEntry> slots_;  // open addressing, a power of two of them
-    int slotBits_ = 10;
+    int slotBits_ = kFirstSlotBits;
     std::vector<size_t> used_;  // Clear's scratch
 };
 

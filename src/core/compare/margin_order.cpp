@@ -337,7 +337,7 @@ inline int PadToVectors(double* v, int n, double pad) {
     return padded;
 }
 
-// CountOpponent where there is AVX-512, in one function so that no call or change of vector
+// The one-call counter where there is AVX-512, in one function so that no call or change of vector
 // width comes between its steps.
 __attribute__((target("avx2,avx512f,popcnt"))) void CountOpponent512(const MarginSource& a,
                                                                      const MarginSource& b,
@@ -349,9 +349,8 @@ __attribute__((target("avx2,avx512f,popcnt"))) void CountOpponent512(const Margi
     const int an = out.keptA;
     const int bn = out.keptB;
     if (an == 0 || bn == 0) return;
-    // Long sorted lists on both sides are merged, as CountOrder would.
-    if (an > kUnsortedMax && bn > kUnsortedMax &&
-        static_cast<long>(an) * bn > 32 * static_cast<long>(an + bn)) {
+    // Long sorted lists on both sides: CountOrder chooses between every pair and a merge.
+    if (an > kUnsortedMax && bn > kUnsortedMax) {
         out.order = CountOrder(roomA, an, roomB, bn);
         return;
     }
@@ -376,14 +375,6 @@ OpponentCounter OneCallCounter() {
     if (HasAvx512()) return &CountOpponent512;
 #endif
     return nullptr;
-}
-
-bool CountOpponent(const MarginSource& a, const MarginSource& b, double* roomA, double* roomB,
-                   OpponentCounts& out) {
-    const OpponentCounter count = OneCallCounter();
-    if (!count) return false;
-    count(a, b, roomA, roomB, out);
-    return true;
 }
 
 int KeptMarginsByMask(const double* v, const uint64_t* masks, int n, double shift, uint64_t bit,
@@ -414,6 +405,19 @@ int KeptMargins(const double* v, const int* runs, int n, double shift, const uin
     negatives = 0;
     return KeepOneByOne(
         v, 0, n, shift, [met, runs](int j) { return met[runs[j]] == 0; }, out, 0, negatives);
+}
+
+int KeptMarginsOf(const MarginSource& s, double* out, int& negatives) {
+    if (s.bit != 0)
+        return KeptMarginsByMask(s.values, s.masks, s.n, s.shift, s.bit, out, negatives);
+    if (s.met) return KeptMargins(s.values, s.runs, s.n, s.shift, s.met, out, negatives);
+    int neg = 0;
+    for (int i = 0; i < s.n; ++i) {
+        out[i] = s.values[i] - s.shift;
+        neg += out[i] < 0;
+    }
+    negatives = neg;
+    return s.n;
 }
 
 OrderCounts CountOrderBy(OrderWay way, const double* xs, int xn, const double* ys, int yn) {

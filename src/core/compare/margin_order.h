@@ -67,16 +67,18 @@ struct OpponentCounts {
     int negativesB = 0;
 };
 
-// Keeps both lists and counts them, in one call: the same numbers as KeptMargins (or
-// KeptMarginsByMask) of each side followed by CountOrder. False, touching nothing, where the
-// processor lacks AVX-512; the caller then takes those steps itself. roomA and roomB are work
-// space of at least a.n + kKeptSlack + 4 and b.n + kKeptSlack + 4 doubles.
-bool CountOpponent(const MarginSource& a, const MarginSource& b, double* roomA, double* roomB,
-                   OpponentCounts& out);
-// CountOpponent's way on this processor, to be called opponent after opponent without asking
-// again; null where it lacks AVX-512.
+// The kept margins of a source, in order (so sorted stays sorted), written to out, which has
+// room for n + kKeptSlack: by KeptMarginsByMask, KeptMargins or every margin moved, as the
+// source says; how many were written, and in negatives how many of them are below 0.
+int KeptMarginsOf(const MarginSource& s, double* out, int& negatives);
+
+// Keeps both lists and counts them, in one call: the same numbers as KeptMarginsOf of each
+// side followed by CountOrder. roomA and roomB are work space of at least a.n + kKeptSlack + 4
+// and b.n + kKeptSlack + 4 doubles.
 using OpponentCounter = void (*)(const MarginSource& a, const MarginSource& b, double* roomA,
                                  double* roomB, OpponentCounts& out);
+// That counter on this processor, found once and called opponent after opponent; null where
+// the processor lacks AVX-512 (the caller then takes those steps itself).
 OpponentCounter OneCallCounter();
 
 }  // namespace sorvane

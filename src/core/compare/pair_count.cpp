@@ -42,30 +42,8 @@ void CountSorted(const double* a, int an, int negA, const double* e, int en, int
     c.dokuPtB += negA * (en - negB);
 }
 
-// The margins v[from, +n) of groups g moved by -shift into out, less those of the shared
-// races when filtered; how many were written, and in negatives how many of them are below 0.
-// The order is kept, so sorted stays sorted. Out has room for n + kKeptSlack, as KeptMargins
-// wants.
-int ShiftedMargins(const DayGroups& g, size_t from, int n, double shift, bool filtered,
-                   const SharedRaces& shared, double* out, int& negatives) {
-    const double* v = g.timedValue.data() + from;
-    if (!filtered) {
-        int neg = 0;
-        for (int i = 0; i < n; ++i) {
-            out[i] = v[i] - shift;
-            neg += out[i] < 0;
-        }
-        negatives = neg;
-        return n;
-    }
-    if (shared.bit != 0)
-        return KeptMarginsByMask(v, g.timedMask.data() + from, n, shift, shared.bit, out,
-                                 negatives);
-    return KeptMargins(v, g.timedRun.data() + from, n, shift, shared.met->data(), out, negatives);
-}
-
-// A side's margins against one opponent as CountOpponent takes them: the group's timed
-// margins, moved by -shift, less those of the shared races when filtered.
+// A side's margins against one opponent X: the group's timed margins, moved by -shift, less
+// those of the shared races when filtered.
 MarginSource SourceOf(const DayGroups& g, const NameGroup& x, double shift, bool filtered,
                       const SharedRaces& shared) {
     MarginSource m;
@@ -143,9 +121,8 @@ void MakeList(const HorseHistory& b, const DayGroups& gb, const NameGroup& xb, d
     // The timed margins, moved to today's weights; dropping entries keeps their order (so a
     // sorted long list stays sorted).
     l.timedAt = s.timedUsed;
-    const size_t from = static_cast<size_t>(xb.timedBegin);
-    const int kept = ShiftedMargins(gb, from, xb.timedLen, shiftB, l.filtered, s.sharedB,
-                                    s.poolTimed.data() + l.timedAt, l.negatives);
+    const int kept = KeptMarginsOf(SourceOf(gb, xb, shiftB, l.filtered, s.sharedB),
+                                   s.poolTimed.data() + l.timedAt, l.negatives);
     // Followed by +infinity up to whole vectors of four, for CountSorted.
     for (int i = kept; i < PaddedLength(kept); ++i)
         s.poolTimed[l.timedAt + static_cast<size_t>(i)] = std::numeric_limits<double>::infinity();
@@ -281,10 +258,9 @@ PairCounts CountPair(const PairSide& sa, const PairSide& sb, int raceDate, size_
             continue;
         }
         // A's timed entries against X, moved to today's weights, in the group's order.
-        const size_t from = static_cast<size_t>(xa.timedBegin);
         int negA = 0;
         const int an =
-            ShiftedMargins(ga, from, xa.timedLen, shiftA, filtered, sharedA, s.poolA.data(), negA);
+            KeptMarginsOf(SourceOf(ga, xa, shiftA, filtered, sharedA), s.poolA.data(), negA);
         c.instances += an * l.instances;
         CountSorted(s.poolA.data(), an, negA, s.poolTimed.data() + l.timedAt, l.timedLen,
                     l.negatives, c);

@@ -51,7 +51,7 @@ class alignas(64) PairScratch {
         bool filtered = false;             // some of B's entries against X may be dropped
     };
 
-    // Whether an opponent whose lists are all timed is counted in one call (CountOpponent,
+    // Whether an opponent whose lists are all timed is counted in one call (OneCallCounter,
     // where the processor can) or through B's list kept in the pool as every other one is;
     // both give the same counts (the second is there for processors without AVX-512, and
     // for tests).

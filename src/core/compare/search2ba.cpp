@@ -15,6 +15,12 @@ bool Comparable(const NameKeyBytes& keyA, const NameKeyBytes& keyB) {
     return !keyA.blank && !keyB.blank && keyA.bytes != keyB.bytes;
 }
 
+// Every entry with B's name in a qualifying record of A is one meeting.
+int Meetings(const DayGroups& a, int nameB) {
+    const NameGroup* g = a.Find(nameB);
+    return g ? g->seqLen : 0;
+}
+
 bool ValidSlots(const PairArgs& p) {
     return p.race >= 0 && p.race < kMaxRaces && p.pair >= 1 && p.pair <= kMaxPairs &&
            p.horseA >= 1 && p.horseA <= kMaxRunners && p.horseB >= 1 && p.horseB <= kMaxRunners;
@@ -76,10 +82,7 @@ PairCounts CompareEngine::CountFound(const PairArgs& p, const NameKeyBytes& keyA
     const int idB = names_.Find(keyB.view());
     const DayGroups& ga = Groups(a, raceDate);
     const DayGroups& gb = Groups(b, raceDate);
-    if (meetings) {
-        const NameGroup* g = idB == NameTable::kNoName ? nullptr : ga.Find(idB);
-        *meetings = g ? g->seqLen : 0;
-    }
+    if (meetings) *meetings = Meetings(ga, idB);
     return CountPair({&a, &ga, idA, p.weightA}, {&b, &gb, idB, p.weightB}, raceDate,
                      static_cast<size_t>(names_.Size()), scratch_);
 }
@@ -133,9 +136,7 @@ bool CompareEngine::DirectOf(const PairArgs& p, int raceDate, int& meetings) {
     HorseHistory& a = History(p.idA);
     if (!a.Found()) return false;
     const int idB = names_.Find(keyB.view());
-    // Every entry with B's name in a qualifying record of A is one meeting.
-    const NameGroup* g = idB == NameTable::kNoName ? nullptr : Groups(a, raceDate).Find(idB);
-    meetings = g ? g->seqLen : 0;
+    meetings = idB == NameTable::kNoName ? 0 : Meetings(Groups(a, raceDate), idB);
     return true;
 }
 
@@ -192,6 +193,17 @@ PairArgs PairOfRecords(std::string_view seA, std::string_view seB, int race, int
     return pair;
 }
 
+// The pairs of a race of n runners, i < j with i outer, from the SE record of each slot.
+template <class SeOf>
+std::vector<PairArgs> PairsOf(int race, int n, const SeOf& seOf) {
+    std::vector<PairArgs> pairs;
+    if (n > 1) pairs.reserve(static_cast<size_t>(n * (n - 1) / 2));
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            pairs.push_back(PairOfRecords(seOf(i), seOf(j), race, i, j));
+    return pairs;
+}
+
 }  // namespace
 
 PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j) {
@@ -199,25 +211,15 @@ PairArgs PairOfRunners(const RaceDay& day, int race, int i, int j) {
 }
 
 std::vector<PairArgs> PairsOfRace(const RaceDay& day, int race) {
-    const int n = day.RegisteredRunners(race);
-    std::vector<PairArgs> pairs;
-    if (n > 1) pairs.reserve(static_cast<size_t>(n * (n - 1) / 2));
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) pairs.push_back(PairOfRunners(day, race, i, j));
-    return pairs;
+    return PairsOf(race, day.RegisteredRunners(race),
+                   [&](int i) { return day.runnerTable.At(race, i); });
 }
 
 std::vector<PairArgs> PairsOfRecords(int race, std::string_view ra,
                                      const std::vector<std::string>& se) {
     const int n = std::min(std::clamp(RaRecord(ra).RegisteredRunners(), 0, kMaxRunners),
                            static_cast<int>(se.size()));
-    std::vector<PairArgs> pairs;
-    if (n > 1) pairs.reserve(static_cast<size_t>(n * (n - 1) / 2));
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            pairs.push_back(
-                PairOfRecords(se[static_cast<size_t>(i)], se[static_cast<size_t>(j)], race, i, j));
-    return pairs;
+    return PairsOf(race, n, [&](int i) { return std::string_view(se[static_cast<size_t>(i)]); });
 }
 
 }  // namespace sorvane

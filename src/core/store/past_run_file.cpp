@@ -244,11 +244,15 @@ bool PastRunFile::Load(const fs::path& path) {
     return found;
 }
 
-std::optional<fs::path> PastRunFile::Reset(const ProgramFolder& folder, std::string_view blood) {
+bool PastRunFile::Clear(std::string_view blood) {
     data_.clear();
     view_ = {};
     count_ = 0;
-    if (!IsValidBloodNumber(blood)) return std::nullopt;
+    return IsValidBloodNumber(blood);
+}
+
+std::optional<fs::path> PastRunFile::Reset(const ProgramFolder& folder, std::string_view blood) {
+    if (!Clear(blood)) return std::nullopt;
     return folder.Resolve(PastRunPath(blood));
 }
 
@@ -258,17 +262,13 @@ bool PastRunFile::Load(const ProgramFolder& folder, std::string_view blood) {
 }
 
 bool PastRunFile::Load(const ProgramFolder& folder, std::string_view blood, FileBuffer& buffer) {
-    data_.clear();
-    view_ = {};
-    count_ = 0;
-    if (!IsValidBloodNumber(blood)) return false;
+    if (!Clear(blood)) return false;
     // Readers of many files (a day's comparison) open the file as named first, without
     // looking its path up: the number is 10 characters of [0-9A-Za-z], so the name is safe.
     // A folder spelled in another case is then found the slow way.
     std::string named = folder.Root().native();
-    named.reserve(named.size() + 32);
-    named.append("/").append(kPastRunFolder).append("/").append(blood.substr(0, 4));
-    named.append("/").append(blood).append(kPastRunExtension);
+    named.append("/").append(kPastRunFolder).append("/").append(PastRunFolderName(blood));
+    named.append("/").append(PastRunFileName(blood));
     bool found = buffer.Read(named.c_str());
     if (!found) {
         auto path = folder.Resolve(PastRunPath(blood));

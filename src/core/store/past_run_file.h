@@ -191,7 +191,9 @@ class PastRunFile {
     bool Damaged() const { return count_ * kPastRunRecordSize != view_.size(); }
 
   private:
-    // Forgets what was held; the file's path, or nothing for an invalid or unsafe number.
+    // Forgets what was held; false for an invalid number, which names no file.
+    bool Clear(std::string_view blood);
+    // Clear, then the file's path, or nothing for an invalid or unsafe number.
     std::optional<fs::path> Reset(const ProgramFolder& folder, std::string_view blood);
     void Scan();
     std::string data_;
