@@ -10,7 +10,6 @@
 // thread reading the files. Both are given in wall-clock seconds, which decide the ratio, and
 // in processor seconds of the process (user + system, all threads).
 #include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "base/files.h"
 #include "base/task_pool.h"
 #include "compare/race_comparer.h"
@@ -27,7 +27,6 @@
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 #include "store/past_run_file.h"
 
 namespace fs = std::filesystem;

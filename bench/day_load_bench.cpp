@@ -6,7 +6,6 @@
 // Each figure is the best of the repetitions (default 3), taken alternately; the machine is
 // shared. With --odds the day also has its six odds files (one record per race and kind).
 #include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,15 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
+#include "app/day_load.h"
+#include "app/odds_chain.h"
+#include "app/race_select.h"
 #include "base/files.h"
 #include "day_fixture.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "odds/odds_day_index.h"
-#include "odds/odds_import.h"
-#include "raceday/day_load.h"
-#include "raceday/race_select.h"
-#include "shell/app_shell.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "base/files.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
@@ -27,7 +27,6 @@
 #include "link/feed_files.h"
 #include "link/feed_link.h"
 #include "reference_store.h"
-#include "shell/app_shell.h"
 #include "store/acquisition.h"
 #include "store/bulk_store.h"
 #include "store/past_run_build.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "base/files.h"
 #include "cli_options.h"
 #include "cli_platform.h"
 #include "ports/clock.h"
 #include "ports/nv_link.h"
-#include "shell/app_shell.h"
 #include "shell/grid.h"
 #include "terminal_ui.h"
 

@@ -1,13 +1,12 @@
-#include "cmd_raceday.h"
-
 #include <cstdio>
 
+#include "app/day_load.h"
+#include "app/race_select.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
-#include "betting/bet_kind.h"
-#include "betting/kaime_label.h"
-#include "raceday/day_load.h"
-#include "raceday/race_select.h"
+#include "cmd_raceday.h"
+#include "shell/bet_kind.h"
+#include "shell/kaime_label.h"
 #include "store/day_stamp.h"
 
 namespace sorvane {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/day_load.h"
 #include "cli_app.h"
-#include "raceday/day_load.h"
 
 namespace sorvane {
 

@@ -142,7 +142,7 @@ int CmdAcquire(CliContext& ctx, const std::vector<std::string>& args) {
     }
     std::signal(SIGINT, previous);
     progress.Update(true);
-    acq.Closed();
+    ctx.shell().RebuildDateList();  // the acquisition window has closed
     PrintSummary(ctx, acq);
     switch (acq.state().outcome) {
         case AcquisitionOutcome::Completed:

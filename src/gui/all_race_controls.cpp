@@ -1,11 +1,13 @@
-#include "all_race_controls.h"
-
 #include <QAction>
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
 
-#include "compare/all_race.h"
+#include "all_race_controls.h"
+#include "app/all_race_chain.h"
+#include "app/entry_actions.h"
+#include "compare/comparison_tables.h"
+#include "compare/entry_sort.h"
 #include "grid_view.h"
 #include "gui_ui.h"
 #include "main_window.h"

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <vector>
 
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 
 class MainWindow;
 class QToolButton;

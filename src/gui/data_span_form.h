@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
+#include "app/app_shell.h"
 #include "compare/data_span.h"
-#include "shell/app_shell.h"
 
 class QSpinBox;
 

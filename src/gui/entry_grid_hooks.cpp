@@ -1,7 +1,8 @@
-#include "entry_grid_hooks.h"
-
 #include <QAction>
 
+#include "app/entry_actions.h"
+#include "app/odds_chain.h"
+#include "entry_grid_hooks.h"
 #include "grid_view.h"
 #include "main_window.h"
 #include "odds/time_series_odds.h"

@@ -52,7 +52,9 @@ void ShowBar(QProgressBar* bar, const sorvane::ProgressBarState& s) {
 }  // namespace
 
 GetDataForm::GetDataForm(sorvane::AppShell& shell, sorvane::StoreRunState& run, QWidget* parent)
-    : QDialog(parent), acquisition_(std::make_unique<sorvane::Acquisition>(shell, run)) {
+    : QDialog(parent),
+      shell_(shell),
+      acquisition_(std::make_unique<sorvane::Acquisition>(shell, run)) {
     setObjectName(QStringLiteral("GetDataForm"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -271,5 +273,5 @@ void GetDataForm::done(int result) {
     Render();
     closed_ = true;
     QDialog::done(result);
-    acquisition_->Closed();
+    shell_.RebuildDateList();
 }

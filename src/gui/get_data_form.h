@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <memory>
 
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 #include "store/acquisition.h"
 #include "store/store_run_state.h"
 
@@ -53,6 +53,7 @@ class GetDataForm : public QDialog {
     void Render();
     void CloseIfPending();
 
+    sorvane::AppShell& shell_;
     std::unique_ptr<sorvane::Acquisition> acquisition_;
 
     QPushButton* buttonStart_ = nullptr;

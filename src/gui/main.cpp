@@ -1,20 +1,19 @@
 // sorvane: the desktop front end. Chooses the program folder and the link, starts the shell and
 // runs the main window.
 #include <unistd.h>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "app/app_shell.h"
 #include "gui_options.h"
 #include "gui_platform.h"
 #include "gui_ui.h"
 #include "link/link_factory.h"
 #include "main_window.h"
 #include "qt_text.h"
-#include "shell/app_shell.h"
 #include "shell/link_choice.h"
 
 namespace fs = std::filesystem;

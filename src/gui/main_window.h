@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 #include "store/store_run_state.h"
 
 class AllRaceControls;

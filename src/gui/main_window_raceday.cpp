@@ -8,12 +8,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/day_load.h"
+#include "app/race_select.h"
 #include "main_window.h"
 #include "progress_form.h"
 #include "qt_text.h"
 #include "race_header_panel.h"
-#include "raceday/day_load.h"
-#include "raceday/race_select.h"
 
 void MainWindow::BuildRaceDayControls() {
     prgrsForm_ = new ProgressForm(shell_.main().prgrsForm, this);

@@ -78,7 +78,7 @@ TwoHorseBar::TwoHorseBar(sorvane::AppShell& shell, std::function<void()> changed
     sync();
 }
 
-void TwoHorseBar::Run(void (*command)(sorvane::AppShell&)) {
+void TwoHorseBar::Run(void (*command)(sorvane::DayContext&)) {
     command(shell_);
     if (changed_) changed_();
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +25,7 @@ class TwoHorseBar : public QWidget {
     void attachGridMenu(GridView* stringGrid6);
 
   private:
-    void Run(void (*command)(sorvane::AppShell&));
+    void Run(void (*command)(sorvane::DayContext&));
 
     sorvane::AppShell& shell_;
     std::function<void()> changed_;

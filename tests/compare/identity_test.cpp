@@ -2,19 +2,18 @@
 // of every race of generated days, faults included; and races compared on workers give what
 // one engine gives taking them in turn.
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "compare/race_comparer.h"
 #include "compare_fixture.h"
 #include "compare_reference.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 #include "store/past_run_file.h"
 #include "temp_dir.h"
 

@@ -1,17 +1,16 @@
 // The acquisition window's core: creation from the settings, start, download polling, the
 // read loop with its messages, the link faults, cancel, close during a loop, LastTime.
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
+#include "app/app_shell.h"
 #include "base/files.h"
 #include "base/sjis.h"
 #include "fake_clock.h"
 #include "scripted_link.h"
-#include "shell/app_shell.h"
 #include "store/acquisition.h"
 #include "store/day_stamp.h"
 #include "store/pending_build.h"
@@ -397,7 +396,7 @@ TEST(Acquisition, ClosingDuringALoopCancelsAndWaitsForTheLoop) {
     EXPECT_EQ(r.link.calls.back(), "NVClose");
     EXPECT_EQ(r.HorseFiles(), 0u);
     EXPECT_TRUE(a.RequestClose());  // the loop has stopped: the window may go
-    a.Closed();
+    r.shell->RebuildDateList();
 }
 
 TEST(Acquisition, ClosingDuringTheDownloadCancelsAndCloses) {

@@ -3,7 +3,7 @@
 // the comparison tables of the race selected after it.
 #include <gtest/gtest.h>
 
-#include "compare/all_race.h"
+#include "app/all_race_chain.h"
 #include "compare_fixtures.h"
 #include "shell/code_tables.h"
 

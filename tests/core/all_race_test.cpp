@@ -2,18 +2,18 @@
 // main window, the reset of earlier tallies, the IgnoDate message and the wins ranks of
 // every race against the stored odds ceiling.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/all_race_chain.h"
+#include "app/app_shell.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
 #include "compare/all_race.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "record_fixtures.h"
-#include "shell/app_shell.h"
 #include "temp_dir.h"
 
 namespace sorvane {

@@ -2,9 +2,9 @@
 // web-page fallback.
 #include <gtest/gtest.h>
 
+#include "app/app_shell.h"
 #include "base/sjis.h"
 #include "fake_ports.h"
-#include "shell/app_shell.h"
 #include "temp_dir.h"
 
 namespace sorvane {

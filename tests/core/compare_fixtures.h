@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "base/fields.h"
 #include "base/files.h"
 #include "base/sjis.h"
@@ -14,7 +15,6 @@
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 #include "store/past_run_file.h"
 #include "store/records.h"
 #include "temp_dir.h"

@@ -1,16 +1,15 @@
 // The comparison tables of a small race: texts and styles of the pair detail table and the
 // win/loss matrix, and their clipboard copies.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include "app/app_shell.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
-#include "compare/all_race.h"
+#include "compare/comparison_tables.h"
 #include "day_rig.h"
 #include "record_fixtures.h"
-#include "shell/app_shell.h"
 #include "shell/code_tables.h"
 
 namespace sorvane {

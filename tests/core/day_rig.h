@@ -3,14 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
+#include "app/app_shell.h"
+#include "app/day_load.h"
 #include "day_fixture.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
-#include "raceday/day_load.h"
-#include "shell/app_shell.h"
 #include "temp_dir.h"
 
 namespace sorvane::testing {

@@ -1,15 +1,15 @@
 // The entry table by the comparison results: the nine sorts with their secondary keys and the
 // selection marks with the 全 and CL buttons.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
+#include "app/entry_actions.h"
 #include "base/sjis.h"
-#include "compare/all_race.h"
+#include "compare/entry_sort.h"
 #include "day_rig.h"
-#include "shell/app_shell.h"
 
 namespace sorvane {
 namespace {

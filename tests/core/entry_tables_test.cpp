@@ -1,10 +1,10 @@
 // The entry tables of a fixture race: the texts and drawing of StringGrid4, the tall cells and
 // past-run headings of StringGrid5, the clipboard copy, and where mouse actions land.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
 #include "fake_clock.h"
@@ -14,7 +14,6 @@
 #include "raceday/entry_style.h"
 #include "raceday/entry_tables.h"
 #include "record_fixtures.h"
-#include "shell/app_shell.h"
 #include "store/past_run_file.h"
 #include "temp_dir.h"
 

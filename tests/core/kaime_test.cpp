@@ -1,14 +1,13 @@
 // Bet kinds, combination labels and numbers, frame numbers and stake allocation.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/sjis.h"
-#include "betting/bet_kind.h"
 #include "betting/kaime_haibun.h"
-#include "betting/kaime_label.h"
+#include "shell/bet_kind.h"
+#include "shell/kaime_label.h"
 
 namespace sorvane {
 namespace {

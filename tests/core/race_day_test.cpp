@@ -1,6 +1,5 @@
 // The loaded race day: blank-reading tables, slots in use, resets, result fields and memory.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 #include <fstream>
 #include <memory>
@@ -9,9 +8,9 @@
 
 #include "base/sjis.h"
 #include "base/text_format.h"
-#include "betting/bet_kind.h"
 #include "raceday/race_day.h"
 #include "record_fixtures.h"
+#include "shell/bet_kind.h"
 #include "shell/code_tables.h"
 
 namespace sorvane {
@@ -283,7 +282,7 @@ struct HrEntry {
 std::string Hr(std::initializer_list<HrEntry> entries) {
     std::string rec = BlankRecord(RecordType::HR);
     for (const HrEntry& e : entries) {
-        const EntryLayout& l = PayoutLayout(static_cast<BetBlock>(BetKindNumber(e.kind)));
+        const EntryLayout& l = PayoutLayout(static_cast<BetKind>(BetKindNumber(e.kind)));
         size_t off = l.offset + e.i * l.stride;
         Put(rec, off, e.combo);
         Put(rec, off + l.combinationWidth, Format("%09d", e.pay));

@@ -2,6 +2,8 @@
 // tally label, the result tab, the bet amount and the line-to-slot mapping.
 #include <gtest/gtest.h>
 
+#include "app/day_load.h"
+#include "app/race_select.h"
 #include "base/sjis.h"
 #include "day_rig.h"
 #include "raceday/race_header.h"

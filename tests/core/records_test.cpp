@@ -1,7 +1,6 @@
 // NV record layouts: type dispatch and lengths, field positions, payout and odds entries, and
 // safe reading of short records.
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,7 +273,7 @@ TEST(Records, TcFields) {
 // Entry layouts as given by the record format: first offset, stride, count, and the widths of
 // the combination, one value and the popularity.
 struct BlockCase {
-    BetBlock block;
+    BetKind block;
     const char* name;
     size_t offset, stride;
     int count;
@@ -290,14 +289,14 @@ std::string Digits(size_t width, int seed) {
 
 TEST(Records, HrEntriesFirstAndLast) {
     const BlockCase cases[] = {
-        {BetBlock::Win, "win", 102, 13, 3, 2, 9, 2},
-        {BetBlock::Place, "place", 141, 13, 5, 2, 9, 2},
-        {BetBlock::Bracket, "bracket", 206, 13, 3, 2, 9, 2},
-        {BetBlock::Quinella, "quinella", 245, 16, 3, 4, 9, 3},
-        {BetBlock::Wide, "wide", 293, 16, 7, 4, 9, 3},
-        {BetBlock::Exacta, "exacta", 453, 16, 6, 4, 9, 3},
-        {BetBlock::Trio, "trio", 549, 18, 3, 6, 9, 3},
-        {BetBlock::Trifecta, "trifecta", 603, 19, 6, 6, 9, 4},
+        {BetKind::Tan, "win", 102, 13, 3, 2, 9, 2},
+        {BetKind::Fuku, "place", 141, 13, 5, 2, 9, 2},
+        {BetKind::Waku, "bracket", 206, 13, 3, 2, 9, 2},
+        {BetKind::Umaren, "quinella", 245, 16, 3, 4, 9, 3},
+        {BetKind::Wide, "wide", 293, 16, 7, 4, 9, 3},
+        {BetKind::Umatan, "exacta", 453, 16, 6, 4, 9, 3},
+        {BetKind::Sanpuku, "trio", 549, 18, 3, 6, 9, 3},
+        {BetKind::Santan, "trifecta", 603, 19, 6, 6, 9, 4},
     };
     // All entries of all blocks in one record, so that overlapping layouts show.
     std::string rec = BlankRecord(RecordType::HR);
@@ -327,13 +326,13 @@ TEST(Records, HrEntriesFirstAndLast) {
     // A blank entry reads 0; an entry cut by a short record reads as blank, not as a wrong
     // payout of the digits that remain.
     std::string blank = BlankRecord(RecordType::HR);
-    EXPECT_EQ(HrRecord(blank).Entry(BetBlock::Win, 0).Payout(), 0);
-    EXPECT_TRUE(HrRecord(blank).Entry(BetBlock::Win, 0).IsBlank());
+    EXPECT_EQ(HrRecord(blank).Entry(BetKind::Tan, 0).Payout(), 0);
+    EXPECT_TRUE(HrRecord(blank).Entry(BetKind::Tan, 0).IsBlank());
     std::string cut = rec.substr(0, 603 + 5 * 19 + 10);
-    PayoutEntry last = HrRecord(cut).Entry(BetBlock::Trifecta, 5);
+    PayoutEntry last = HrRecord(cut).Entry(BetKind::Santan, 5);
     EXPECT_TRUE(last.IsBlank());
     EXPECT_EQ(last.Payout(), 0);
-    EXPECT_EQ(HrRecord(cut).Entry(BetBlock::Trifecta, 4).combination, Digits(6, 4));
+    EXPECT_EQ(HrRecord(cut).Entry(BetKind::Santan, 4).combination, Digits(6, 4));
 }
 
 TEST(Records, OddsFieldStates) {
@@ -361,14 +360,14 @@ TEST(Records, OddsEntriesFirstAndLast) {
         int values;  // 2 for minimum and maximum odds
     };
     const OddsCase cases[] = {
-        {{BetBlock::Win, "win", 43, 8, 28, 2, 4, 2}, RecordType::O1, 1},
-        {{BetBlock::Place, "place", 267, 12, 28, 2, 4, 2}, RecordType::O1, 2},
-        {{BetBlock::Bracket, "bracket", 603, 9, 36, 2, 5, 2}, RecordType::O1, 1},
-        {{BetBlock::Quinella, "quinella", 40, 13, 153, 4, 6, 3}, RecordType::O2, 1},
-        {{BetBlock::Wide, "wide", 40, 17, 153, 4, 5, 3}, RecordType::O3, 2},
-        {{BetBlock::Exacta, "exacta", 40, 13, 306, 4, 6, 3}, RecordType::O4, 1},
-        {{BetBlock::Trio, "trio", 40, 15, 816, 6, 6, 3}, RecordType::O5, 1},
-        {{BetBlock::Trifecta, "trifecta", 40, 17, 4896, 6, 7, 4}, RecordType::O6, 1},
+        {{BetKind::Tan, "win", 43, 8, 28, 2, 4, 2}, RecordType::O1, 1},
+        {{BetKind::Fuku, "place", 267, 12, 28, 2, 4, 2}, RecordType::O1, 2},
+        {{BetKind::Waku, "bracket", 603, 9, 36, 2, 5, 2}, RecordType::O1, 1},
+        {{BetKind::Umaren, "quinella", 40, 13, 153, 4, 6, 3}, RecordType::O2, 1},
+        {{BetKind::Wide, "wide", 40, 17, 153, 4, 5, 3}, RecordType::O3, 2},
+        {{BetKind::Umatan, "exacta", 40, 13, 306, 4, 6, 3}, RecordType::O4, 1},
+        {{BetKind::Sanpuku, "trio", 40, 15, 816, 6, 6, 3}, RecordType::O5, 1},
+        {{BetKind::Santan, "trifecta", 40, 17, 4896, 6, 7, 4}, RecordType::O6, 1},
     };
     std::string o1 = BlankRecord(RecordType::O1);
     Put(o1, 27, "06151432");
@@ -430,7 +429,7 @@ TEST(Records, TypedOddsRecordsAndTruncation) {
         "1817160123456"
         "4896");
     O6Record r(rec);
-    EXPECT_EQ(O6Record::Block(), BetBlock::Trifecta);
+    EXPECT_EQ(O6Record::Block(), BetKind::Santan);
     EXPECT_EQ(O6Record::EntryCount(), 4896);
     EXPECT_EQ(r.AnnouncementTime(), "06151432");
     EXPECT_EQ(r.Entry(4895).combination, "181716");

@@ -2,11 +2,11 @@
 // a close failure are reported, and that a cancelled acquisition stops them.
 #include <gtest/gtest.h>
 
+#include "app/app_shell.h"
 #include "base/files.h"
 #include "base/sjis.h"
 #include "fake_clock.h"
 #include "scripted_link.h"
-#include "shell/app_shell.h"
 #include "store/day_stamp.h"
 #include "store/realtime_store.h"
 #include "temp_dir.h"

@@ -1,12 +1,13 @@
 // The time-series odds import: the nearest snapshot of a race (earlier wins a tie), the day
 // file updated in place or extended, the preconditions and counts, and the folder choice.
 #include <gtest/gtest.h>
-
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
+#include "app/odds_chain.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
 #include "fake_clock.h"
@@ -14,7 +15,6 @@
 #include "odds/time_series_odds.h"
 #include "raceday/race_day.h"
 #include "record_fixtures.h"
-#include "shell/app_shell.h"
 #include "store/day_files.h"
 #include "store/day_stamp.h"
 #include "temp_dir.h"

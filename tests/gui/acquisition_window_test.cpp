@@ -2,7 +2,6 @@
 // end (bars, captions, status texts, messages, settings), a cancel in mid-read answered No and
 // then Yes, and a close in mid-read, which the window refuses until its loop has stopped.
 #include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "app/app_shell.h"
 #include "base/files.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
@@ -21,7 +21,6 @@
 #include "get_data_form.h"
 #include "gui_ui.h"
 #include "link/feed_link.h"
-#include "shell/app_shell.h"
 #include "store/pending_build.h"
 #include "store/store_verify.h"
 #include "temp_dir.h"

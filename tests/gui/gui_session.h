@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -12,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "gui_ui.h"
 #include "main_window.h"
-#include "shell/app_shell.h"
 
 namespace sorvane::testing {
 

@@ -2,7 +2,6 @@
 // button filling StringGrid6 and switching to its tab, the grid's copy command and the
 // data-range window.
 #include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -13,12 +12,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/day_load.h"
+#include "app/race_select.h"
 #include "compare/two_horse.h"
 #include "compare_fixtures.h"
 #include "day_fixture.h"
 #include "gui_session.h"
-#include "raceday/day_load.h"
-#include "raceday/race_select.h"
 #include "shell/settings_file.h"
 
 namespace sorvane::testing {

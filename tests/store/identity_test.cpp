@@ -3,12 +3,12 @@
 // a memory budget small enough to flush in the middle of every NV file.
 #include <gtest/gtest.h>
 
+#include "app/app_shell.h"
 #include "e2e_support.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "link/feed_link.h"
 #include "reference_store.h"
-#include "shell/app_shell.h"
 #include "store/acquisition.h"
 
 namespace sorvane {

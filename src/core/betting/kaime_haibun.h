@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "betting/bet_kind.h"
+#include "shell/bet_kind.h"
 
 namespace sorvane {
 

@@ -11,31 +11,13 @@
 #include "compare/race_comparer.h"
 #include "compare/ranking.h"
 #include "compare/search2ba.h"
-#include "raceday/later_steps.h"
+#include "raceday/day_context.h"
 #include "raceday/race_select.h"
-#include "shell/app_shell.h"
 #include "shell/code_tables.h"
 #include "store/records.h"
 
 namespace sorvane {
 namespace {
-
-// Holds the main window for the run: disabled with the progress window up, and given back
-// however the run ends, so a failed comparison never leaves the program unusable.
-class BusyWindow {
-  public:
-    explicit BusyWindow(MainFormState& form) : form_(form) { form_.enabled = false; }
-    BusyWindow(const BusyWindow&) = delete;
-    BusyWindow& operator=(const BusyWindow&) = delete;
-    ~BusyWindow() { Release(); }
-    void Release() {
-        form_.waitForm.visible = false;
-        form_.enabled = true;
-    }
-
-  private:
-    MainFormState& form_;
-};
 
 // The race of race slot as the progress window names it: "2024/05/12 大井 11R ".
 std::string RaceCaption(const RaceDay& day, int race) {
@@ -54,7 +36,7 @@ void RankComparedRace(RaceDay& day, int race, int runners) {
 
 }  // namespace
 
-void CompRaceBtn(AppShell& shell, CompareEngine& engine) {
+void CompRaceBtn(DayContext& shell, CompareEngine& engine) {
     RaceDay& day = shell.day();
     const int race = day.currentRace;
     if (race < 0 || race >= kMaxRaces) return;
@@ -64,65 +46,69 @@ void CompRaceBtn(AppShell& shell, CompareEngine& engine) {
     RankComparedRace(day, race, n);
 }
 
-void CompareAllRaceBtn(AppShell& shell) {
+bool CanCompareAllRaces(DayContext& shell) {
     MainFormState& form = shell.main();
-    RaceDay& day = shell.day();
     // Timers run inside the loop; a second run must not start inside the first.
-    if (form.waitForm.visible) return;
+    if (form.waitForm.visible) return false;
     if (form.datListItems.empty()) {
         static const std::string noCard = Sj("出馬表が読み込まれていません。");
         shell.ui().WarningBeep();
         shell.ui().Inform(noCard);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CompareDayRaces(DayContext& shell) {
+    MainFormState& form = shell.main();
+    RaceDay& day = shell.day();
     static const std::string analysing = Sj("【解析中】しばらくお待ちください");
     const int lines = std::min(static_cast<int>(form.datListItems.size()), kMaxRaces);
     WaitFormState& wait = form.waitForm;
     wait = WaitFormState{};
     wait.barMax = lines;
     wait.label1 = analysing;
-    {
-        BusyWindow busy(form);
-        for (RaceAnalysis& a : day.raceAnalysis) ResetTallies(a);
-        wait.visible = true;
+    for (RaceAnalysis& a : day.raceAnalysis) ResetTallies(a);
+    wait.visible = true;
 
-        // The races of the lines, compared on the workers meanwhile; each is taken below
-        // as CompRaceBtn takes the current race.
-        std::vector<int> races;
-        for (int i = 0; i < lines; ++i) races.push_back(RaceSlotOfLine(day, i));
-        RaceComparer comparer(shell, TaskPool::Processors());
-        comparer.SetPairLabelSink([&wait](const std::string& pair) { wait.labelUma = pair; });
-        comparer.Start(races);
-        for (int i = 0; i < lines; ++i) {
-            wait.barPosition = i + 1;
-            shell.ui().ProcessEvents();
-            // Line i shows the i-th race slot in use (slot i on a day read without gaps).
-            const int race = races[static_cast<size_t>(i)];
-            if (race < 0) continue;
-            wait.label2 = RaceCaption(day, race);
-            day.currentRace = race;
-            const int n = day.RegisteredRunners(race);
-            if (n <= 0) continue;
-            comparer.Apply(static_cast<size_t>(i));
-            RankComparedRace(day, race, n);
-        }
-
-        if (form.n9Checked) {
-            static const std::string unprocessed =
-                Sj("[データ読込時過去走の日付を無視する]が指定してあるのでこの比較結果は"
-                   "未処理扱いです。");
-            shell.ui().WarningBeep();
-            shell.ui().Inform(unprocessed);
-        } else {
-            YosoWriteBtn(shell);
-        }
-        busy.Release();
+    // The races of the lines, compared on the workers meanwhile; each is taken below
+    // as CompRaceBtn takes the current race.
+    std::vector<int> races;
+    for (int i = 0; i < lines; ++i) races.push_back(RaceSlotOfLine(day, i));
+    RaceComparer comparer(shell, TaskPool::Processors());
+    comparer.SetPairLabelSink([&wait](const std::string& pair) { wait.labelUma = pair; });
+    comparer.Start(races);
+    for (int i = 0; i < lines; ++i) {
+        wait.barPosition = i + 1;
+        shell.ui().ProcessEvents();
+        // Line i shows the i-th race slot in use (slot i on a day read without gaps).
+        const int race = races[static_cast<size_t>(i)];
+        if (race < 0) continue;
+        wait.label2 = RaceCaption(day, race);
+        day.currentRace = race;
+        const int n = day.RegisteredRunners(race);
+        if (n <= 0) continue;
+        comparer.Apply(static_cast<size_t>(i));
+        RankComparedRace(day, race, n);
     }
-    KaimeCalcBtn(shell);
-    SelectRace(shell, std::max(form.datListIndex, 0));
 }
 
-void KaimeCalcBtn(AppShell& shell) {
+void WarnDatesIgnored(DayContext& shell) {
+    static const std::string unprocessed =
+        Sj("[データ読込時過去走の日付を無視する]が指定してあるのでこの比較結果は"
+           "未処理扱いです。");
+    shell.ui().WarningBeep();
+    shell.ui().Inform(unprocessed);
+}
+
+const std::string& CompareStateLabel(const RaceAnalysis& analysis) {
+    static const std::string compared = Sj("当レースの集計結果は下記の通りです。");
+    static const std::string notCompared =
+        Sj("集計が未実行です。「全レース比較」ボタンをクリックして集計してください。");
+    return analysis.compared ? compared : notCompared;
+}
+
+void KaimeCalcBtn(DayContext& shell) {
     RaceDay& day = shell.day();
     const double ceiling = OddsCeiling(shell.settings());
     for (int race = 0; race < kMaxRaces; ++race) {

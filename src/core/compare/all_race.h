@@ -1,37 +1,48 @@
-// The all-race comparison and the ranking of every field: CompareAllRaceBtn, CompRaceBtn,
-// KaimeCalcBtn, the entry-table sorts, the selection marks and the comparison tables.
+// The all-race comparison and the ranking of every field: the steps of CompareAllRaceBtn,
+// CompRaceBtn and KaimeCalcBtn.
 #pragma once
 
-#include "shell/compare_forms.h"
+#include <string>
+
+#include "shell/main_form.h"
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 class CompareEngine;
+struct RaceAnalysis;
 
-// Every pair of every race of the day list, with the progress window shown and the main
-// window disabled; then the predictions (unless past-run dates are ignored), the wins ranks
-// and the selection of the current line.
-void CompareAllRaceBtn(AppShell& shell);
+// Holds the main window for a run: disabled with the progress window up, and given back
+// however the run ends, so a failed comparison never leaves the program unusable.
+class BusyWindow {
+  public:
+    explicit BusyWindow(MainFormState& form) : form_(form) { form_.enabled = false; }
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+    ~BusyWindow() { Release(); }
+    void Release() {
+        form_.waitForm.visible = false;
+        form_.enabled = true;
+    }
+
+  private:
+    MainFormState& form_;
+};
+
+// Whether the all-race comparison may start: false while one runs (inside its own loop, from a
+// timer), and after the message when no race card is loaded.
+bool CanCompareAllRaces(DayContext& shell);
+// Every pair of every race of the day list, each race ranked and marked compared, with the
+// progress window shown. The caller holds the main window (BusyWindow).
+void CompareDayRaces(DayContext& shell);
+// The message that a comparison of a day read with every past run counts as unprocessed.
+void WarnDatesIgnored(DayContext& shell);
+// The tally caption of the selected race: compared or not yet.
+const std::string& CompareStateLabel(const RaceAnalysis& analysis);
 // Every pair of race slot shell.day().currentRace through engine, then its rates and ranks;
 // marks the race compared. Nothing for a race without runners.
-void CompRaceBtn(AppShell& shell, CompareEngine& engine);
+void CompRaceBtn(DayContext& shell, CompareEngine& engine);
 // The wins ranks and reverse ranks of every race against the odds ceiling.
-void KaimeCalcBtn(AppShell& shell);
-
-// StringGrid7 and StringGrid8 of the selected race.
-void FillComparisonTables(AppShell& shell);
-// The pop-up commands of StringGrid7 and StringGrid8: the whole grid to the clipboard.
-void CopyComparisonDetail(AppShell& shell);
-void CopyComparisonMatrix(AppShell& shell);
-
-// Sorts the data rows of StringGrid4 and puts the key's button down.
-void SortEntryTable(AppShell& shell, EntrySort key);
-// A press on cell (col, row) of StringGrid4: columns 24..26 toggle a selection mark.
-void ToggleSelectionMark(AppShell& shell, int col, int row);
-// AllCkBtn1..3 ("全") and AllDlBtn1..3 ("CL"): mark column 23 + button of every data row, or
-// empty it.
-void AllCkBtn(AppShell& shell, int button);
-void AllDlBtn(AppShell& shell, int button);
+void KaimeCalcBtn(DayContext& shell);
 
 }  // namespace sorvane

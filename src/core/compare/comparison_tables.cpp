@@ -1,13 +1,12 @@
-// The comparison tables of the selected race: the pair detail table StringGrid7 (比較詳細表)
-// and the win/loss matrix StringGrid8 (比較勝敗表), texts and styles, and their clipboard copies.
+#include "compare/comparison_tables.h"
+
 #include <algorithm>
 #include <string>
 
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
-#include "compare/all_race.h"
-#include "shell/app_shell.h"
+#include "raceday/day_context.h"
 #include "shell/code_tables.h"
 #include "shell/code_tables_format.h"
 #include "store/records.h"
@@ -154,7 +153,7 @@ void FillMatrix(Grid& g, const RaceDay& day, int race, int n) {
 
 }  // namespace
 
-void FillComparisonTables(AppShell& shell) {
+void FillComparisonTables(DayContext& shell) {
     RaceDay& day = shell.day();
     const int race = day.currentRace;
     const bool valid = race >= 0 && race < kMaxRaces && day.SlotInUse(race);
@@ -163,11 +162,11 @@ void FillComparisonTables(AppShell& shell) {
     FillMatrix(shell.main().stringGrid8, day, valid ? race : -1, n);
 }
 
-void CopyComparisonDetail(AppShell& shell) {
+void CopyComparisonDetail(DayContext& shell) {
     shell.platform().SetClipboardText(ClipboardText(shell.main().stringGrid7));
 }
 
-void CopyComparisonMatrix(AppShell& shell) {
+void CopyComparisonMatrix(DayContext& shell) {
     shell.platform().SetClipboardText(ClipboardText(shell.main().stringGrid8));
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/sjis.h"
-#include "shell/app_shell.h"
+#include "raceday/day_context.h"
 
 namespace sorvane {
 
-DataSpanSetForm OpenDataSpanSetForm(AppShell& sh) {
+DataSpanSetForm OpenDataSpanSetForm(DayContext& sh) {
     DataSpanSetForm f;
     f.caption = Sj("過去走データ利用範囲指定");
     f.unitLabel = Sj("日");
@@ -19,7 +19,7 @@ DataSpanSetForm OpenDataSpanSetForm(AppShell& sh) {
     return f;
 }
 
-void AcceptDataSpan(AppShell& sh, const DataSpanSetForm& f) {
+void AcceptDataSpan(DayContext& sh, const DataSpanSetForm& f) {
     int v = std::clamp(f.spinEdit1, DataSpanSetForm::kMin, DataSpanSetForm::kMax);
     sh.settings().WriteInteger("DataSpan", "period", v);
 }

@@ -6,7 +6,7 @@
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 
 struct DataSpanSetForm {
     static constexpr int kMin = 100;  // days
@@ -20,8 +20,8 @@ struct DataSpanSetForm {
 };
 
 // The window as it opens: the stored period within the spin box's range.
-DataSpanSetForm OpenDataSpanSetForm(AppShell& shell);
+DataSpanSetForm OpenDataSpanSetForm(DayContext& shell);
 // OK: the spin value (brought into the range) is written to DataSpan / period.
-void AcceptDataSpan(AppShell& shell, const DataSpanSetForm& form);
+void AcceptDataSpan(DayContext& shell, const DataSpanSetForm& form);
 
 }  // namespace sorvane

@@ -1,14 +1,12 @@
-// The entry table by the comparison results: the nine sorts of StringGrid4 and the three
-// selection-mark columns (◎ 〇 ▲) with their "全" and "CL" buttons.
+#include "compare/entry_sort.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/fields.h"
 #include "base/sjis.h"
-#include "compare/all_race.h"
-#include "raceday/later_steps.h"
-#include "shell/app_shell.h"
+#include "raceday/day_context.h"
 
 namespace sorvane {
 namespace {
@@ -72,17 +70,16 @@ const std::string& Mark() {
     return m;
 }
 
-void SetMarkColumn(AppShell& shell, int button, const std::string& text) {
-    if (button < 1 || button > kMarkCols) return;
-    Grid& g = shell.main().stringGrid4;
+bool SetMarkColumn(Grid& g, int button, const std::string& text) {
+    if (button < 1 || button > kMarkCols) return false;
     for (int r = g.FixedRows(); r < g.RowCount(); ++r)
         g.SetText(kFirstMarkCol + button - 1, r, text);
-    KaimeMakeBtn(shell);
+    return true;
 }
 
 }  // namespace
 
-void SortEntryTable(AppShell& shell, EntrySort key) {
+void SortEntryTable(DayContext& shell, EntrySort key) {
     shell.main().entrySortDown = key;
     Grid& g = shell.main().stringGrid4;
     const SortRule rule = RuleOf(key);
@@ -109,17 +106,16 @@ void SortEntryTable(AppShell& shell, EntrySort key) {
             *g.Mutable(c, first + static_cast<int>(i)) = std::move(rows[i][static_cast<size_t>(c)]);
 }
 
-void ToggleSelectionMark(AppShell& shell, int col, int row) {
-    Grid& g = shell.main().stringGrid4;
-    if (col < kFirstMarkCol || col >= kFirstMarkCol + kMarkCols) return;
-    if (row < g.FixedRows() || row >= g.RowCount()) return;
-    if (ToInt(g.Text(kColUmaban, row)) <= 0) return;
+bool FlipSelectionMark(Grid& g, int col, int row) {
+    if (col < kFirstMarkCol || col >= kFirstMarkCol + kMarkCols) return false;
+    if (row < g.FixedRows() || row >= g.RowCount()) return false;
+    if (ToInt(g.Text(kColUmaban, row)) <= 0) return false;
     g.SetText(col, row, g.Text(col, row).empty() ? Mark() : std::string());
-    KaimeMakeBtn(shell);
+    return true;
 }
 
-void AllCkBtn(AppShell& shell, int button) { SetMarkColumn(shell, button, Mark()); }
+bool MarkWholeColumn(Grid& g, int button) { return SetMarkColumn(g, button, Mark()); }
 
-void AllDlBtn(AppShell& shell, int button) { SetMarkColumn(shell, button, std::string()); }
+bool ClearWholeColumn(Grid& g, int button) { return SetMarkColumn(g, button, std::string()); }
 
 }  // namespace sorvane

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "compare/compare_rules.h"
+#include "raceday/day_context.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 
 namespace sorvane {
 namespace {
@@ -21,7 +21,7 @@ bool SamePairs(const std::vector<PairArgs>& a, const std::vector<PairArgs>& b) {
 
 }  // namespace
 
-RaceComparer::RaceComparer(AppShell& shell, int workers) : shell_(shell), pump_(shell.ui()) {
+RaceComparer::RaceComparer(DayContext& shell, int workers) : shell_(shell), pump_(shell.ui()) {
     const int n = std::max(1, workers);
     for (int w = 0; w < n; ++w) engines_.push_back(std::make_unique<CompareEngine>(shell_));
     if (n > 1) pool_ = std::make_unique<TaskPool>(n);

@@ -19,7 +19,7 @@
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 
 // Each worker compares a race whole with an engine of its own that reads only that race's
 // files and names only their horses, forgetting them when it takes the next race: the race's
@@ -27,7 +27,7 @@ class AppShell;
 // depend on the names' ids, so they are those of one engine taking every race in turn.
 class RaceComparer {
   public:
-    RaceComparer(AppShell& shell, int workers);
+    RaceComparer(DayContext& shell, int workers);
     RaceComparer(const RaceComparer&) = delete;
     RaceComparer& operator=(const RaceComparer&) = delete;
     // Stops the workers after the race each is on; races not applied are dropped.
@@ -70,7 +70,7 @@ class RaceComparer {
     void Work(int worker);
     void ShowPair(const PairArgs& p);
 
-    AppShell& shell_;
+    DayContext& shell_;
     std::function<void(const std::string&)> labelSink_;
     PacedPump pump_;
     std::vector<std::unique_ptr<CompareEngine>> engines_;  // one per worker

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "raceday/day_context.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 #include "shell/code_tables.h"
 #include "store/records.h"
 
@@ -28,7 +28,7 @@ bool ValidSlots(const PairArgs& p) {
 
 }  // namespace
 
-CompareEngine::CompareEngine(AppShell& shell) : shell_(shell), pump_(shell.ui()) {}
+CompareEngine::CompareEngine(DayContext& shell) : shell_(shell), pump_(shell.ui()) {}
 CompareEngine::~CompareEngine() = default;
 
 HorseHistory& CompareEngine::History(const std::string& blood) {

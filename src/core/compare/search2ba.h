@@ -17,7 +17,7 @@
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 
 // One pair of runners of a race, A the one with the lower runner slot.
 struct PairArgs {
@@ -63,7 +63,7 @@ struct PairOutcome {
 // file is read and indexed the first time a pair needs it. One thread at a time.
 class CompareEngine {
   public:
-    explicit CompareEngine(AppShell& shell);
+    explicit CompareEngine(DayContext& shell);
     CompareEngine(const CompareEngine&) = delete;
     CompareEngine& operator=(const CompareEngine&) = delete;
     ~CompareEngine();
@@ -106,7 +106,7 @@ class CompareEngine {
     const DayGroups& Groups(HorseHistory& h, int raceDate);
     void ShowPair(const PairArgs& p);
 
-    AppShell& shell_;
+    DayContext& shell_;
     NameTable names_;
     // The histories' memory, declared before them so that it outlives them.
     BulkArena memory_;

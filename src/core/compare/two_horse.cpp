@@ -8,7 +8,7 @@
 #include "base/text_format.h"
 #include "compare/compare_rules.h"
 #include "compare/comparison_grid.h"
-#include "shell/app_shell.h"
+#include "raceday/day_context.h"
 #include "store/past_run_file.h"
 #include "store/records.h"
 
@@ -48,7 +48,7 @@ struct Picked {
     int earliest = -1;
 };
 
-bool Validate(AppShell& sh, Picked& p, bool distinctNames) {
+bool Validate(DayContext& sh, Picked& p, bool distinctNames) {
     static const std::string noNames = Sj("２頭の馬名の入力をしてください。");
     static const std::string noWeights = Sj("斤量の情報が入力されていません。");
     static const std::string sameNames = Sj("２頭の馬は別の馬名を入力してください。");
@@ -73,14 +73,15 @@ bool Validate(AppShell& sh, Picked& p, bool distinctNames) {
     return true;
 }
 
-bool LoadOrReport(AppShell& sh, PastRunFile& f, const std::string& blood, const std::string& key) {
+bool LoadOrReport(DayContext& sh, PastRunFile& f, const std::string& blood,
+                  const std::string& key) {
     static const std::string missing = Sj("の馬過去走データが見つかりません。");
     if (f.Load(sh.folder(), blood)) return true;
     sh.ui().Inform(key + missing);
     return false;
 }
 
-void StartGrid(AppShell& sh, Picked& p) {
+void StartGrid(DayContext& sh, Picked& p) {
     RaceDay& day = sh.day();
     p.raceDate = RaceDateOf(day, day.currentRace);
     int period = sh.settings().ReadInteger("DataSpan", "period", kDefaultPeriod);
@@ -150,7 +151,7 @@ Margins SideMargins(const PastRunRecord& r, int slot, double own, double other) 
 
 }  // namespace
 
-void PickHorse(AppShell& sh, int col, int row) {
+void PickHorse(DayContext& sh, int col, int row) {
     if (col < 0 || col > 2 || row < 1) return;
     MainFormState& m = sh.main();
     const Grid& g = m.stringGrid4;
@@ -171,13 +172,13 @@ void PickHorse(AppShell& sh, int col, int row) {
     }
 }
 
-void ClearPickedHorses(AppShell& sh) {
+void ClearPickedHorses(DayContext& sh) {
     sh.main().edit1.clear();
     sh.main().edit2.clear();
     sh.main().activeTab = EntryTab();
 }
 
-void Search2Btn(AppShell& sh) {
+void Search2Btn(DayContext& sh) {
     Picked p;
     if (!Validate(sh, p, false)) return;
     PastRunFile fa, fb;
@@ -228,7 +229,7 @@ void Search2Btn(AppShell& sh) {
     FinishGrid(g, rows);
 }
 
-void Search2DirectBtn(AppShell& sh) {
+void Search2DirectBtn(DayContext& sh) {
     static const std::string damaged =
         Sj("過去走データの形式が正しくありません。比較を中止しました。");
     Picked p;
@@ -270,7 +271,7 @@ void Search2DirectBtn(AppShell& sh) {
     if (fa.Damaged()) sh.ui().ShowError(damaged);
 }
 
-void CopyComparisonResult(AppShell& sh) {
+void CopyComparisonResult(DayContext& sh) {
     static const std::string first = Sj("２頭比較を行ってください。");
     const Grid& g = sh.main().stringGrid6;
     if (g.RowCount() <= 2 && IsBlank(g.Text(0, 1))) {

@@ -5,17 +5,17 @@
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 
 // A click on cell (col, row) of StringGrid4: columns 0..2 of a data row pick horse A or B.
-void PickHorse(AppShell& shell, int col, int row);
+void PickHorse(DayContext& shell, int col, int row);
 // SpeedButton12 "クリア": empties both names and shows the entry tab.
-void ClearPickedHorses(AppShell& shell);
+void ClearPickedHorses(DayContext& shell);
 // "２頭の比較": every common-opponent instance as a row, the counts in the labels.
-void Search2Btn(AppShell& shell);
+void Search2Btn(DayContext& shell);
 // "直接対決の比較": every race of A's file in which B ran, as a row.
-void Search2DirectBtn(AppShell& shell);
+void Search2DirectBtn(DayContext& shell);
 // The grid's pop-up command "比較結果をｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ(&C)".
-void CopyComparisonResult(AppShell& shell);
+void CopyComparisonResult(DayContext& shell);
 
 }  // namespace sorvane

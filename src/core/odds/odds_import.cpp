@@ -1,4 +1,5 @@
 // Reading the slot's odds records from the day files and turning them into numbers.
+
 #include "odds/odds_import.h"
 
 #include <algorithm>
@@ -10,12 +11,11 @@
 #include "base/collate.h"
 #include "base/fields.h"
 #include "base/text_format.h"
-#include "compare/all_race.h"
 #include "odds/odds_day_index.h"
 #include "odds/odds_fields.h"
+#include "raceday/day_context.h"
 #include "raceday/odds_values.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 #include "store/record_odds.h"
 
 namespace sorvane {
@@ -49,7 +49,7 @@ void ReadKind(RaceDay& day, const ProgramFolder& folder, OddsDayIndex* index, in
 // One combination block into its odds and popularity arrays: entry k to index k. The fields
 // are sliced here with the block's layout taken once (the trifecta block alone has 4896
 // entries a race); an entry beyond the block or cut by a short record reads as absent.
-void ReadBlock(std::string_view rec, BetBlock block, std::span<double> odds,
+void ReadBlock(std::string_view rec, BetKind block, std::span<double> odds,
                std::span<int32_t> ninki) {
     const size_t n = std::min(odds.size(), ninki.size());
     const EntryLayout& l = OddsLayout(block);
@@ -129,9 +129,9 @@ void ComputeOddsValues(RaceDay& day, int slot) {
     RankList placeMax;
     for (int i = 0; i < n; ++i) {
         const auto h = static_cast<size_t>(i);
-        const OddsEntry tan = OddsEntryAt(o1, BetBlock::Win, i);
+        const OddsEntry tan = OddsEntryAt(o1, BetKind::Tan, i);
         v.tanOz[h] = OddsFieldValue(tan.odds);
-        const OddsEntry fuku = OddsEntryAt(o1, BetBlock::Place, i);
+        const OddsEntry fuku = OddsEntryAt(o1, BetKind::Fuku, i);
         // The minimum field decides both 複勝 values; the maximum is not tested on its own.
         const double fukuState = OddsFieldValue(fuku.odds);
         if (!OddsFieldHoldsValue(fuku.odds)) {
@@ -146,16 +146,16 @@ void ComputeOddsValues(RaceDay& day, int slot) {
         if (v.fukuOzMin[h] > 0) Add(placeMin, v.fukuOzMin[h], v.fukuOzMax[h], i + 1);
         if (v.fukuOzMax[h] > 0) Add(placeMax, v.fukuOzMax[h], v.fukuOzMin[h], i + 1);
     }
-    ReadBlock(o1, BetBlock::Bracket, v.wakuOz, v.wakuNinki);
-    ReadBlock(day.oddsO2.At(slot), BetBlock::Quinella, v.umarenOz, v.umarenNinki);
+    ReadBlock(o1, BetKind::Waku, v.wakuOz, v.wakuNinki);
+    ReadBlock(day.oddsO2.At(slot), BetKind::Umaren, v.umarenOz, v.umarenNinki);
     Rank(win, v.tanNinki);
     Rank(placeMin, v.fukuNinkiMin);
     Rank(placeMax, v.fukuNinkiMax);
     v.happyoTime = std::string(OddsRecordView(o1).AnnouncementHourMinute());
-    ReadBlock(day.oddsO3.At(slot), BetBlock::Wide, v.wideOz, v.wideNinki);
-    ReadBlock(day.oddsO4.At(slot), BetBlock::Exacta, v.umatanOz, v.umatanNinki);
-    ReadBlock(day.oddsO5.At(slot), BetBlock::Trio, v.sanpukuOz, v.sanpukuNinki);
-    ReadBlock(day.oddsO6.At(slot), BetBlock::Trifecta, v.santanOz, v.santanNinki);
+    ReadBlock(day.oddsO3.At(slot), BetKind::Wide, v.wideOz, v.wideNinki);
+    ReadBlock(day.oddsO4.At(slot), BetKind::Umatan, v.umatanOz, v.umatanNinki);
+    ReadBlock(day.oddsO5.At(slot), BetKind::Sanpuku, v.sanpukuOz, v.sanpukuNinki);
+    ReadBlock(day.oddsO6.At(slot), BetKind::Santan, v.santanOz, v.santanNinki);
 }
 
 void ImportRaceOdds(RaceDay& day, const ProgramFolder& folder, int slot, OddsDayIndex* index) {
@@ -167,16 +167,6 @@ void ImportRaceOdds(RaceDay& day, const ProgramFolder& folder, int slot, OddsDay
     if (RecordView(ra).RaceNumber() >= 1 && !IsBlank(key))
         for (int kind = 1; kind <= 6; ++kind) ReadKind(day, folder, index, slot, kind, key);
     ComputeOddsValues(day, slot);
-}
-
-void OzReadBtn(AppShell& shell) {
-    ImportRaceOdds(shell.day(), shell.folder(), shell.day().ozRaceSlot);
-    KaimeCalcBtn(shell);
-}
-
-void OzReadBtn(AppShell& shell, OddsDayIndex& index) {
-    ImportRaceOdds(shell.day(), shell.folder(), shell.day().ozRaceSlot, &index);
-    KaimeCalcBtn(shell);
 }
 
 }  // namespace sorvane

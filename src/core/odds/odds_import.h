@@ -1,5 +1,5 @@
-// The odds import of one race slot (OzReadBtn): the O1 .. O6 records of the day's odds files
-// into the race day's odds tables and their numeric values and rankings.
+// The odds import of one race slot (OzReadBtn's own step): the O1 .. O6 records of the day's odds
+// files into the race day's odds tables and their numeric values and rankings.
 #pragma once
 
 #include <optional>
@@ -10,21 +10,13 @@
 
 namespace sorvane {
 
-class AppShell;
 class OddsDayIndex;
 class RaceDay;
 
-// Imports the odds of race slot shell.day().ozRaceSlot from the loaded day's odds files, then
-// runs KaimeCalcBtn. Shows no message. A file that exists but cannot be read ends it with a
-// FileError (the caller reports it).
-void OzReadBtn(AppShell& shell);
-// The same, with the records taken from index (the day's odds files read once for a run over
-// every slot) instead of from the files; the results are those of OzReadBtn(shell).
-void OzReadBtn(AppShell& shell, OddsDayIndex& index);
-
-// The import without the rank computation: the raw records of the slot from the day's odds
-// files (named by day.dayFiles under folder, or taken from index when given), then the numbers
-// rebuilt from them.
+// The odds import of race slot `slot`: the raw records of the slot from the day's odds files
+// (named by day.dayFiles under folder, or taken from index when given: the day's odds files
+// read once for a run over every slot), then the numbers rebuilt from them. Shows no message.
+// A file that exists but cannot be read ends it with a FileError (the caller reports it).
 void ImportRaceOdds(RaceDay& day, const ProgramFolder& folder, int slot,
                     OddsDayIndex* index = nullptr);
 

@@ -1,4 +1,5 @@
 // Copying time-series odds snapshots into the day's odds files.
+
 #include "odds/time_series_odds.h"
 
 #include <array>
@@ -7,10 +8,8 @@
 #include "base/fields.h"
 #include "base/files.h"
 #include "base/sjis.h"
-#include "odds/odds_import.h"
+#include "raceday/day_context.h"
 #include "raceday/race_day.h"
-#include "raceday/race_select.h"
-#include "shell/app_shell.h"
 #include "store/day_files.h"
 #include "store/day_stamp.h"
 
@@ -81,7 +80,14 @@ std::optional<int> TargetMinutes(std::string_view ozGetTime) {
     return ToInt(hhmm.substr(0, 2)) * 60 + ToInt(hhmm.substr(2, 2));
 }
 
-std::string CountMessage(const std::array<int, 6>& c) {
+bool DateBoxEmpty(const MainFormState& m) {
+    return m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()) ||
+           m.dateComboItems[static_cast<size_t>(m.dateComboIndex)].empty();
+}
+
+}  // namespace
+
+std::string SnapshotCountMessage(const std::array<int, 6>& c) {
     static const std::string kWin = Sj("ﾚｰｽ分の単複枠ｵｯｽﾞ、");
     static const std::string kQuinella = Sj("ﾚｰｽ分の馬連ｵｯｽﾞ");
     static const std::string kWide = Sj("ﾚｰｽ分のﾜｲﾄﾞｵｯｽﾞ");
@@ -95,13 +101,7 @@ std::string CountMessage(const std::array<int, 6>& c) {
            std::to_string(c[4]) + kTrio + crlf + std::to_string(c[5]) + kTrifecta + crlf + kEnd;
 }
 
-bool DateBoxEmpty(const MainFormState& m) {
-    return m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()) ||
-           m.dateComboItems[static_cast<size_t>(m.dateComboIndex)].empty();
-}
-
-// Step 3 of the import: every race's snapshots into the day files; the counts per kind.
-std::array<int, 6> CopySnapshots(AppShell& shell, const fs::path& base) {
+std::array<int, 6> CopySnapshots(DayContext& shell, const fs::path& base) {
     std::array<int, 6> counts{};
     RaceDay& day = shell.day();
     for (int s = 0; s < kMaxRaces; ++s) {
@@ -126,8 +126,6 @@ std::array<int, 6> CopySnapshots(AppShell& shell, const fs::path& base) {
     return counts;
 }
 
-}  // namespace
-
 std::optional<size_t> NearestSnapshotLine(const std::vector<std::string>& lines, int targetMinutes,
                                           size_t lineLength, std::string_view raceKey) {
     std::optional<size_t> chosen;
@@ -149,7 +147,7 @@ std::optional<size_t> NearestSnapshotLine(const std::vector<std::string>& lines,
     return chosen;
 }
 
-void ImportTimeSeriesOdds(AppShell& shell) {
+std::optional<fs::path> TimeSeriesFolder(DayContext& shell) {
     static const std::string kNoFolder = Sj("時系列ｵｯｽﾞﾌｫﾙﾀﾞ指定をしてください。");
     static const std::string kNoDay =
         Sj("ｵｯｽﾞを読み込みたい当日の開催日ﾃﾞｰﾀを読み込んでください。");
@@ -160,31 +158,17 @@ void ImportTimeSeriesOdds(AppShell& shell) {
     if (FolderText(dir) == FolderText(programFolder)) {
         ui.Beep();
         ui.Inform(kNoFolder);
-        return;
+        return std::nullopt;
     }
     if (DateBoxEmpty(shell.main())) {
         ui.Beep();
         ui.Inform(kNoDay);
-        return;
+        return std::nullopt;
     }
-    ui.SetCursor(CursorShape::HourGlass);
-    try {
-        const std::array<int, 6> counts = CopySnapshots(shell, NativeName(FolderText(dir)));
-        ui.Inform(CountMessage(counts));
-        for (int s = 0; s < kMaxRaces; ++s) {
-            shell.day().ozRaceSlot = s;
-            OzReadBtn(shell);
-        }
-        const int line = shell.main().datListIndex;
-        if (line >= 0 && line < static_cast<int>(shell.main().datListItems.size()))
-            SelectRace(shell, line);
-    } catch (const FileError& e) {
-        ui.ShowError(SjisFromUtf8(e.what()));
-    }
-    ui.SetCursor(CursorShape::Default);
+    return NativeName(FolderText(dir));
 }
 
-void ChooseTimeSeriesFolder(AppShell& shell) {
+void ChooseTimeSeriesFolder(DayContext& shell) {
     static const std::string kCaption = Sj("時系列ｵｯｽﾞﾃﾞｰﾀﾌｫﾙﾀﾞの指定");
     const std::string current = shell.settings().ReadString(kSettingSection, kSettingKey,
                                                             SjisFromPath(shell.folder().Root()));

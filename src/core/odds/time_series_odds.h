@@ -3,22 +3,31 @@
 // choice of the product's folder.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
+
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 
-// "時系列オッズより取得(&T)" (T4): needs the folder setting Dir/jikeiretu to name another
-// folder than the program's and a loaded day; then every race's snapshots into the day files,
-// the count message, the odds import of every slot and the selected race shown again.
-void ImportTimeSeriesOdds(AppShell& shell);
+// The steps of "時系列オッズより取得(&T)" (T4).
+// The snapshots' folder: the setting Dir/jikeiretu, which must name another folder than the
+// program's, with a day loaded; nothing after the message when either is missing.
+std::optional<fs::path> TimeSeriesFolder(DayContext& shell);
+// Every race's snapshot nearest to its scheduled odds time, from base into the day's odds
+// files; the number of races taken per odds file (O1 .. O6). A file that cannot be written is a
+// FileError.
+std::array<int, 6> CopySnapshots(DayContext& shell, const fs::path& base);
+// The message that tells those numbers.
+std::string SnapshotCountMessage(const std::array<int, 6>& counts);
 
 // "時系列ｵｯｽﾞﾌｫﾙﾀﾞ指定(&T)" (T3): the folder chooser; a confirmed folder is stored.
-void ChooseTimeSeriesFolder(AppShell& shell);
+void ChooseTimeSeriesFolder(DayContext& shell);
 
 // The line of a snapshot file to take for a race whose odds are due at targetMinutes (hh * 60
 // + mm): among the lines of exactly lineLength bytes that belong to raceKey (16 bytes at 11)

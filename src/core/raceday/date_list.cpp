@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/app_shell.h"
+#include "raceday/day_context.h"
 #include "store/day_files.h"
 
 namespace sorvane {
@@ -26,7 +26,7 @@ std::vector<std::string> ListRaceDays(const ProgramFolder& folder) {
     return days;
 }
 
-void MakeDataListBtn(AppShell& shell) {
+void MakeDataListBtn(DayContext& shell) {
     MainFormState& m = shell.main();
     std::vector<std::string> days = ListRaceDays(shell.folder());
     m.dateComboItems.assign(days.rbegin(), days.rend());

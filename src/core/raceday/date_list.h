@@ -9,7 +9,7 @@
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 
 // The day stamps of the RA day files in the folder Data, in ascending order, each once. Only
 // names that begin with a valid day stamp count.
@@ -17,6 +17,6 @@ std::vector<std::string> ListRaceDays(const ProgramFolder& folder);
 
 // Empties the date box and the day list and fills the date box with the days of
 // ListRaceDays from the last to the first, so the newest date comes first.
-void MakeDataListBtn(AppShell& shell);
+void MakeDataListBtn(DayContext& shell);
 
 }  // namespace sorvane

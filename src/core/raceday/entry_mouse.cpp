@@ -1,10 +1,9 @@
+
 #include "raceday/entry_mouse.h"
 
 #include <string>
 
-#include "compare/all_race.h"
-#include "compare/two_horse.h"
-#include "shell/app_shell.h"
+#include "raceday/day_context.h"
 
 namespace sorvane {
 
@@ -30,15 +29,7 @@ CellCursor EntryGridCursor(const Grid& grid, int col, int row) {
     return PressTogglesMark(grid, col, row) ? CellCursor::Hand : CellCursor::Default;
 }
 
-void EntryGridMouseDown(AppShell& shell, int col, int row) {
-    if (PressTogglesMark(shell.main().stringGrid4, col, row)) ToggleSelectionMark(shell, col, row);
-}
-
-void EntryGridClick(AppShell& shell, int col, int row) {
-    if (ClickPicksHorse(shell.main().stringGrid4, col, row)) PickHorse(shell, col, row);
-}
-
-void CopyEntryTableToClipboard(AppShell& shell) {
+void CopyEntryTableToClipboard(DayContext& shell) {
     const MainFormState& m = shell.main();
     const std::string crlf = "\r\n";
     std::string text = m.label1 + crlf + m.label2 + crlf + m.label3 + crlf + m.label4 + crlf;

@@ -1,10 +1,10 @@
-// The user's actions on the entry table StringGrid4: mouse presses and clicks, the cursor
-// over its cells, and its copy to the clipboard.
+// The entry table StringGrid4 under the mouse: where presses and clicks land, the cursor over
+// its cells, and its copy to the clipboard.
 #pragma once
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 class Grid;
 
 enum class CellCursor { Default, Hand };
@@ -16,12 +16,8 @@ CellCursor EntryGridCursor(const Grid& grid, int col, int row);
 // picks a horse on the data cells of columns 0-2.
 bool PressTogglesMark(const Grid& grid, int col, int row);
 bool ClickPicksHorse(const Grid& grid, int col, int row);
-// A press on cell (col, row): the mark columns 24-26 toggle the selection mark.
-void EntryGridMouseDown(AppShell& shell, int col, int row);
-// A click on cell (col, row): columns 0-2 pick the horse for the two-horse comparison.
-void EntryGridClick(AppShell& shell, int col, int row);
 // "出馬表をｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ(&C)": the header labels of the race, then every cell of
 // StringGrid4 (heading row included), TAB between cells, CR LF after each row.
-void CopyEntryTableToClipboard(AppShell& shell);
+void CopyEntryTableToClipboard(DayContext& shell);
 
 }  // namespace sorvane

@@ -6,11 +6,11 @@
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
+#include "raceday/day_context.h"
 #include "raceday/entry_detail.h"
 #include "raceday/entry_labels.h"
 #include "raceday/entry_style.h"
 #include "raceday/race_day.h"
-#include "shell/app_shell.h"
 #include "shell/code_tables.h"
 #include "store/records.h"
 
@@ -123,7 +123,7 @@ void FillEntryGrid(const RaceDay& day, int race, Grid& grid) {
     RestyleEntryGrid(grid);
 }
 
-void SisushutubaBtn(AppShell& shell) {
+void SisushutubaBtn(DayContext& shell) {
     RaceDay& day = shell.day();
     const int race = day.currentRace;
     FillEntryGrid(day, race, shell.main().stringGrid4);
@@ -132,7 +132,7 @@ void SisushutubaBtn(AppShell& shell) {
     for (int k = 0; k < rows; ++k) FillDetailHorse(day, race, k, detail);
 }
 
-void GetKakoBtn(AppShell& shell) {
+void GetKakoBtn(DayContext& shell) {
     RaceDay& day = shell.day();
     const int race = day.currentRace;
     Grid& detail = shell.main().stringGrid5;

@@ -6,7 +6,7 @@
 
 namespace sorvane {
 
-class AppShell;
+class DayContext;
 class Grid;
 class RaceDay;
 
@@ -14,10 +14,10 @@ class RaceDay;
 // they are) and the horse cells (columns 0-2) of StringGrid5 for race slot
 // shell.day().currentRace, with their drawing. Row counts are the caller's (the race
 // selection): data row r shows runner slot r - 1.
-void SisushutubaBtn(AppShell& shell);
+void SisushutubaBtn(DayContext& shell);
 // The past-run headings of StringGrid5 and its statistics and past-run cells (columns 3-104)
 // for race slot shell.day().currentRace.
-void GetKakoBtn(AppShell& shell);
+void GetKakoBtn(DayContext& shell);
 
 // The same on a given day and grid.
 void FillEntryGrid(const RaceDay& day, int race, Grid& grid);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "betting/bet_kind.h"
+#include "shell/bet_kind.h"
 
 namespace sorvane {
 

@@ -3,7 +3,7 @@
 
 #include "base/fields.h"
 #include "base/text_format.h"
-#include "betting/kaime_label.h"
+#include "shell/kaime_label.h"
 #include "store/records.h"
 
 namespace sorvane {
@@ -11,8 +11,6 @@ namespace sorvane {
 namespace {
 
 const std::string kNoLabel;
-
-BetBlock BlockOf(BetKind kind) { return static_cast<BetBlock>(BetKindNumber(kind)); }
 
 // The numbers of a payout combination: one 2-digit horse number (単勝, 複勝), two 1-digit
 // frames (枠連), or two or three 2-digit horse numbers.
@@ -101,7 +99,7 @@ void SetPayoutResults(RaceAnalysis& a, std::string_view hrRecord) {
     for (int k = 0; k < kBetKinds; ++k) {
         BetKind kind = static_cast<BetKind>(k);
         for (int i = 0; i < PayoutEntryCount(kind); ++i) {
-            PayoutEntry e = hr.Entry(BlockOf(kind), i);
+            PayoutEntry e = hr.Entry(kind, i);
             int index = FirstPayoutEntry(kind) + i;
             a.resultNinki[index] = e.Popularity();
             a.resultPay[index] = e.Payout();

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "betting/bet_kind.h"
 #include "raceday/race_day_bounds.h"
+#include "shell/bet_kind.h"
 
 namespace sorvane {
 

@@ -2,8 +2,8 @@
 
 #include "base/sjis.h"
 #include "base/text_format.h"
-#include "betting/bet_kind.h"
 #include "raceday/race_analysis.h"
+#include "shell/bet_kind.h"
 #include "shell/code_tables.h"
 #include "shell/code_tables_format.h"
 #include "shell/grid.h"

@@ -67,7 +67,7 @@ std::string FromTimeText(const LocalTime& t) {
     return Format("%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
-Acquisition::Acquisition(AppShell& shell, StoreRunState& run) : shell_(shell), run_(run) {
+Acquisition::Acquisition(ShellContext& shell, StoreRunState& run) : shell_(shell), run_(run) {
     AcquisitionWindowState& s = state_;
     s.caption = T(0);
     s.buttonStart.caption = T(0);
@@ -380,7 +380,5 @@ bool Acquisition::RequestClose() {
     if (state_.phase == AcquisitionPhase::Downloading) DoCancel(false);
     return true;
 }
-
-void Acquisition::Closed() { shell_.RebuildDateList(); }
 
 }  // namespace sorvane

@@ -18,8 +18,8 @@
 //     While a loop runs it cancels the run (no question asked) and answers false; the window
 //     must then stay, and close itself once state().closePending is set and busy() is false
 //     (that is, after the Start() or Tick() that ran the loop has returned). After the window
-//     has closed call Closed(), which rebuilds the main window's date list. Never destroy the
-//     Acquisition while busy().
+//     has closed, the shell rebuilds the main window's date list (AppShell::RebuildDateList).
+//     Never destroy the Acquisition while busy().
 //   - Messages, confirmations, beeps and the cursor go through the shell's Ui port.
 #pragma once
 
@@ -28,7 +28,7 @@
 
 #include "ports/clock.h"
 #include "ports/ui.h"
-#include "shell/app_shell.h"
+#include "shell/shell_context.h"
 #include "store/bulk_store.h"
 #include "store/past_run_build.h"
 #include "store/store_run_state.h"
@@ -95,7 +95,7 @@ class Acquisition {
   public:
     // Window creation: CheckBox1 from KakuteiOzGet, the picker from LastTime (default: now
     // minus 365 days). The shell and run state must outlive the window.
-    Acquisition(AppShell& shell, StoreRunState& run);
+    Acquisition(ShellContext& shell, StoreRunState& run);
     Acquisition(const Acquisition&) = delete;
     Acquisition& operator=(const Acquisition&) = delete;
 
@@ -116,7 +116,6 @@ class Acquisition {
     void SetPicker(const LocalTime& t);  // DateTimePicker1
 
     bool RequestClose();
-    void Closed();
 
     // A read loop or the build is on the stack (inside Start or Tick).
     bool busy() const { return busy_; }
@@ -140,7 +139,7 @@ class Acquisition {
     void SetRunning(bool running);
     void FailFile(const FileError& e);
 
-    AppShell& shell_;
+    ShellContext& shell_;
     StoreRunState& run_;
     AcquisitionWindowState state_;
     std::function<void()> observer_;

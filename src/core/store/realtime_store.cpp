@@ -6,7 +6,7 @@
 namespace sorvane {
 namespace {
 
-void ReportLinkFailure(AppShell& shell, const std::string& text) {
+void ReportLinkFailure(ShellContext& shell, const std::string& text) {
     shell.ui().Beep();
     shell.main().dlLabel = text;
     try {
@@ -16,7 +16,7 @@ void ReportLinkFailure(AppShell& shell, const std::string& text) {
     }
 }
 
-RealtimeReadResult RunLoop(AppShell& shell, const StoreRunState& run, StoreMode mode,
+RealtimeReadResult RunLoop(ShellContext& shell, const StoreRunState& run, StoreMode mode,
                            int bufferSize) {
     RealtimeReadResult result;
     std::u16string buffer;
@@ -54,21 +54,21 @@ RealtimeReadResult RunLoop(AppShell& shell, const StoreRunState& run, StoreMode 
 
 }  // namespace
 
-RealtimeReadResult RunRealtimeOddsStore(AppShell& shell, const StoreRunState& run) {
+RealtimeReadResult RunRealtimeOddsStore(ShellContext& shell, const StoreRunState& run) {
     return RunLoop(shell, run, StoreMode::RealtimeOdds, kNvReadBufferBulk);
 }
 
-RealtimeReadResult RunRealtimeResultStore(AppShell& shell, const StoreRunState& run) {
+RealtimeReadResult RunRealtimeResultStore(ShellContext& shell, const StoreRunState& run) {
     return RunLoop(shell, run, StoreMode::RealtimeResults, kNvReadBufferResults);
 }
 
-void CloseRealtimeOdds(AppShell& shell) {
+void CloseRealtimeOdds(ShellContext& shell) {
     int r = shell.link().NVClose();
     shell.ui().SetCursor(CursorShape::Default);
     if (r != 0) ReportLinkFailure(shell, LinkMessage("NVClose", r));
 }
 
-void CloseRealtimeResults(AppShell& shell) {
+void CloseRealtimeResults(ShellContext& shell) {
     int r = shell.link().NVClose();
     shell.ui().SetCursor(CursorShape::Default);
     if (r == 0)

@@ -3,7 +3,7 @@
 // closes. Failures go to the main window's DLlabel and the error log.
 #pragma once
 
-#include "shell/app_shell.h"
+#include "shell/shell_context.h"
 #include "store/bulk_store.h"
 #include "store/store_run_state.h"
 
@@ -21,17 +21,17 @@ struct RealtimeReadResult {
 // "0"/"9", race 1..12, as the bulk store does. Stops at once while run.cancelled is set. A
 // read below -3: beep, LinkMessage("NVRead", code) into DLlabel and the error log. A file
 // failure: the general error message. The records read before a stop are written.
-RealtimeReadResult RunRealtimeOddsStore(AppShell& shell, const StoreRunState& run);
+RealtimeReadResult RunRealtimeOddsStore(ShellContext& shell, const StoreRunState& run);
 // NVClose, default cursor; a non-zero result: beep, its message into DLlabel and the log.
-void CloseRealtimeOdds(AppShell& shell);
+void CloseRealtimeOdds(ShellContext& shell);
 
 // Reads until 0 (buffer 60000), storing RA, SE and HR with the result store's rules: RA only
 // into an existing .nvRA (replace or append, a blank first line deleted, not re-sorted), SE
 // only into an existing runner file, HR with its creation date into a new or existing .nvHR
 // (not sorted). Days that get final results are added to the pending past-run build, which
 // the next acquisition runs. Failures as for the odds store.
-RealtimeReadResult RunRealtimeResultStore(AppShell& shell, const StoreRunState& run);
+RealtimeReadResult RunRealtimeResultStore(ShellContext& shell, const StoreRunState& run);
 // NVClose, default cursor; 0 sounds a beep; a non-zero result: beep, DLlabel and the log.
-void CloseRealtimeResults(AppShell& shell);
+void CloseRealtimeResults(ShellContext& shell);
 
 }  // namespace sorvane

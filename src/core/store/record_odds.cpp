@@ -12,8 +12,8 @@ struct OddsBlockRow {
     EntryLayout layout;
 };
 
-// Indexed by BetBlock. Entries list the combinations in ascending combination number.
-constexpr std::array<OddsBlockRow, kBetBlocks> kOddsBlocks{{
+// Indexed by BetKind. Entries list the combinations in ascending combination number.
+constexpr std::array<OddsBlockRow, kBetKinds> kOddsBlocks{{
     {RecordType::O1, {43, 8, 28, 2, 4, 1, 2}},     // 単勝
     {RecordType::O1, {267, 12, 28, 2, 4, 2, 2}},   // 複勝: minimum and maximum
     {RecordType::O1, {603, 9, 36, 2, 5, 1, 2}},    // 枠連
@@ -42,17 +42,17 @@ OddsState OddsStateOf(std::string_view field) {
     return OddsState::Absent;
 }
 
-const EntryLayout& OddsLayout(BetBlock block) {
+const EntryLayout& OddsLayout(BetKind block) {
     auto i = static_cast<size_t>(block);
     return i < kOddsBlocks.size() ? kOddsBlocks[i].layout : kNoEntries;
 }
 
-RecordType OddsRecordType(BetBlock block) {
+RecordType OddsRecordType(BetKind block) {
     auto i = static_cast<size_t>(block);
     return i < kOddsBlocks.size() ? kOddsBlocks[i].type : RecordType::Unknown;
 }
 
-OddsEntry OddsEntryAt(std::string_view rec, BetBlock block, int k) {
+OddsEntry OddsEntryAt(std::string_view rec, BetKind block, int k) {
     const EntryLayout& l = OddsLayout(block);
     if (k < 0 || k >= l.count) return {};
     size_t off = l.offset + static_cast<size_t>(k) * l.stride;

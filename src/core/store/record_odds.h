@@ -21,8 +21,8 @@ inline constexpr FieldPos kAnnouncementHourMinute{31, 4};
 }  // namespace odds
 
 // Where the block's entries lie and in which record type; an unknown block has no entries.
-const EntryLayout& OddsLayout(BetBlock block);
-RecordType OddsRecordType(BetBlock block);
+const EntryLayout& OddsLayout(BetKind block);
+RecordType OddsRecordType(BetKind block);
 
 struct OddsEntry {
     std::string_view combination;  // horse number, bracket digits or 2-digit horse numbers
@@ -39,7 +39,7 @@ struct OddsEntry {
 
 // Entry k of a block read from rec, which should be a record of OddsRecordType(block). An index
 // outside the block, or an entry not wholly inside rec, gives an empty entry (state Absent).
-OddsEntry OddsEntryAt(std::string_view rec, BetBlock block, int k);
+OddsEntry OddsEntryAt(std::string_view rec, BetKind block, int k);
 
 struct OddsRecordView : RecordView {
     using RecordView::RecordView;
@@ -52,25 +52,25 @@ struct OddsRecordView : RecordView {
 struct O1Record : OddsRecordView {
     using OddsRecordView::OddsRecordView;
 
-    OddsEntry Win(int i) const { return OddsEntryAt(raw, BetBlock::Win, i); }
-    OddsEntry Place(int i) const { return OddsEntryAt(raw, BetBlock::Place, i); }
-    OddsEntry Bracket(int k) const { return OddsEntryAt(raw, BetBlock::Bracket, k); }
+    OddsEntry Win(int i) const { return OddsEntryAt(raw, BetKind::Tan, i); }
+    OddsEntry Place(int i) const { return OddsEntryAt(raw, BetKind::Fuku, i); }
+    OddsEntry Bracket(int k) const { return OddsEntryAt(raw, BetKind::Waku, k); }
 };
 
 // O2 to O6 hold one block each; Block says which, Entry(k) reads entry k of it.
-template <BetBlock kBlock>
+template <BetKind kBlock>
 struct SingleBlockOddsRecord : OddsRecordView {
     using OddsRecordView::OddsRecordView;
 
-    static constexpr BetBlock Block() { return kBlock; }
+    static constexpr BetKind Block() { return kBlock; }
     static int EntryCount() { return OddsLayout(kBlock).count; }
     OddsEntry Entry(int k) const { return OddsEntryAt(raw, kBlock, k); }
 };
 
-using O2Record = SingleBlockOddsRecord<BetBlock::Quinella>;  // 馬連, 153 entries
-using O3Record = SingleBlockOddsRecord<BetBlock::Wide>;      // ワイド, 153 entries
-using O4Record = SingleBlockOddsRecord<BetBlock::Exacta>;    // 馬単, 306 entries
-using O5Record = SingleBlockOddsRecord<BetBlock::Trio>;      // ３連複, 816 entries
-using O6Record = SingleBlockOddsRecord<BetBlock::Trifecta>;  // ３連単, 4896 entries
+using O2Record = SingleBlockOddsRecord<BetKind::Umaren>;   // 馬連, 153 entries
+using O3Record = SingleBlockOddsRecord<BetKind::Wide>;     // ワイド, 153 entries
+using O4Record = SingleBlockOddsRecord<BetKind::Umatan>;   // 馬単, 306 entries
+using O5Record = SingleBlockOddsRecord<BetKind::Sanpuku>;  // ３連複, 816 entries
+using O6Record = SingleBlockOddsRecord<BetKind::Santan>;   // ３連単, 4896 entries
 
 }  // namespace sorvane

@@ -32,8 +32,8 @@ const TypeRow* RowOf(RecordType type) {
     return nullptr;
 }
 
-// Indexed by BetBlock.
-constexpr std::array<EntryLayout, kBetBlocks> kPayoutLayouts{{
+// Indexed by BetKind.
+constexpr std::array<EntryLayout, kBetKinds> kPayoutLayouts{{
     {102, 13, 3, 2, 9, 1, 2},  // 単勝: horse number
     {141, 13, 5, 2, 9, 1, 2},  // 複勝
     {206, 13, 3, 2, 9, 1, 2},  // 枠連: one digit per bracket
@@ -77,12 +77,12 @@ std::string_view WithoutLineEnd(std::string_view rec) {
     return rec;
 }
 
-const EntryLayout& PayoutLayout(BetBlock block) {
+const EntryLayout& PayoutLayout(BetKind block) {
     auto i = static_cast<size_t>(block);
     return i < kPayoutLayouts.size() ? kPayoutLayouts[i] : kNoEntries;
 }
 
-PayoutEntry HrRecord::Entry(BetBlock block, int i) const {
+PayoutEntry HrRecord::Entry(BetKind block, int i) const {
     const EntryLayout& l = PayoutLayout(block);
     if (i < 0 || i >= l.count) return {};
     size_t off = l.offset + static_cast<size_t>(i) * l.stride;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/fields.h"
+#include "shell/bet_kind.h"
 
 namespace sorvane {
 
@@ -255,10 +256,8 @@ struct SeRecord : RecordView {
     std::string_view Last3FText() const { return At(se::kLast3F); }
 };
 
-// The blocks of the payout and odds records, one per bet kind and numbered as the bet kinds:
+// The payout and odds records hold one block per bet kind, in the bet kinds' numbering:
 // 単勝, 複勝, 枠連, 馬連, ワイド, 馬単, ３連複, ３連単.
-enum class BetBlock { Win, Place, Bracket, Quinella, Wide, Exacta, Trio, Trifecta };
-inline constexpr int kBetBlocks = 8;
 
 // Where the entries of one block lie: entry i starts at offset + i * stride and holds the
 // combination, then valueCount values of valueWidth each (one, or the minimum and maximum odds
@@ -274,7 +273,7 @@ struct EntryLayout {
 };
 
 // HR: payouts of a race, in yen per 100-yen stake. An unknown block has no entries.
-const EntryLayout& PayoutLayout(BetBlock block);
+const EntryLayout& PayoutLayout(BetKind block);
 
 struct PayoutEntry {
     std::string_view combination;  // horse number, bracket digits or 2-digit horse numbers
@@ -292,10 +291,10 @@ struct PayoutEntry {
 struct HrRecord : RecordView {
     using RecordView::RecordView;
 
-    static int EntryCount(BetBlock block) { return PayoutLayout(block).count; }
+    static int EntryCount(BetKind block) { return PayoutLayout(block).count; }
     // Entry i of the block; an index outside the block, or an entry not wholly inside the
     // record, gives an empty entry.
-    PayoutEntry Entry(BetBlock block, int i) const;
+    PayoutEntry Entry(BetKind block, int i) const;
 };
 
 // TC: a change of post time.

@@ -1,7 +1,7 @@
 // Loading a race day (the date box's change): the day's race, runner and payout files into
 // the race day, the odds import of every race, every runner's past runs with their
 // statistics and prediction record, the schedule times, the live-day timers, the selection
-// of the first race and the all-race comparison; and the initialisation IniBtn.
+// of the first race and the all-race comparison, in that order.
 #pragma once
 
 #include <optional>
@@ -16,9 +16,6 @@ struct DayLoadOptions {
     std::optional<bool> ignoreDates;  // ReadKako/IgnoDate: take every past run
     std::optional<bool> compareAll;   // AllRace/ExecComp: run the all-race comparison
 };
-
-// IniBtn: the odds values and the analysis of all 96 race slots back to their initial state.
-void IniBtn(AppShell& shell);
 
 // Loads the day of the date text dayStamp (yyyy年mm月dd日, Shift-JIS). Every message goes
 // through the shell's Ui. True when the day was read to the end; false after the message of

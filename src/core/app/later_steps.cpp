@@ -1,6 +1,6 @@
-#include "raceday/later_steps.h"
+#include "app/later_steps.h"
 
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 
 namespace sorvane {
 

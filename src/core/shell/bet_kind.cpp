@@ -1,5 +1,5 @@
 // Tables of the eight bet kinds.
-#include "betting/bet_kind.h"
+#include "shell/bet_kind.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Combination labels and numbers, and frame numbers.
-#include "betting/kaime_label.h"
+#include "shell/kaime_label.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 
 #include "base/sjis.h"
 #include "raceday/date_list.h"
@@ -22,12 +22,6 @@ fs::path ChooseProgramFolder(const std::string& homeArg, const char* envHome,
     if (envHome != nullptr && *envHome != '\0') return fs::path(envHome);
     return executableDir;
 }
-
-AppShell::AppShell(ProgramFolder folder, ShellPorts ports)
-    : folder_(std::move(folder)),
-      ports_(ports),
-      settings_(folder_.Root() / "sorvane.ini"),
-      errorLog_(folder_, ports.clock) {}
 
 bool AppShell::Start() {
     if (!ports_.link.ControlInstalled()) {

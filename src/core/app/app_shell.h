@@ -3,19 +3,10 @@
 // the resulting state; all dialogs go through the Ui port.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "base/files.h"
-#include "ports/clock.h"
-#include "ports/nv_link.h"
-#include "ports/platform.h"
-#include "ports/ui.h"
-#include "raceday/race_day.h"
-#include "shell/error_log.h"
-#include "shell/main_form.h"
-#include "shell/settings_file.h"
+#include "raceday/day_context.h"
 
 namespace sorvane {
 
@@ -38,29 +29,11 @@ struct UnprocessedDaysRequest {
     int maxYear = 0;
 };
 
-struct ShellPorts {
-    Ui& ui;
-    const Clock& clock;
-    Platform& platform;
-    NvLink& link;
-};
-
-class AppShell {
+// The program's shell: the context every subsystem works with (folder, ports, settings, error
+// log, main window state and the race day), and the commands of the main window's frame.
+class AppShell : public DayContext {
   public:
-    AppShell(ProgramFolder folder, ShellPorts ports);
-    AppShell(const AppShell&) = delete;
-    AppShell& operator=(const AppShell&) = delete;
-
-    const ProgramFolder& folder() const { return folder_; }
-    SettingsFile& settings() { return settings_; }
-    MainFormState& main() { return main_; }
-    ErrorLog& errorLog() { return errorLog_; }
-    Ui& ui() { return ports_.ui; }
-    NvLink& link() { return ports_.link; }
-    const Clock& clock() const { return ports_.clock; }
-    Platform& platform() { return ports_.platform; }
-    // The one race day of the run, allocated once with the shell.
-    RaceDay& day() { return *day_; }
+    AppShell(ProgramFolder folder, ShellPorts ports) : DayContext(std::move(folder), ports) {}
 
     // Program start up to the message loop: presence test of the link control (false means
     // the program must end: the message was shown and the download page opened), the title,
@@ -87,13 +60,6 @@ class AppShell {
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
-
-    ProgramFolder folder_;
-    ShellPorts ports_;
-    SettingsFile settings_;
-    ErrorLog errorLog_;
-    MainFormState main_;
-    std::unique_ptr<RaceDay> day_ = std::make_unique<RaceDay>();
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.

@@ -1,19 +1,13 @@
-#include "raceday/day_load.h"
+#include "raceday/day_read.h"
 
 #include <algorithm>
 #include <map>
 
 #include "base/sjis.h"
 #include "base/text_format.h"
-#include "compare/all_race.h"
-#include "odds/odds_day_index.h"
-#include "odds/odds_import.h"
-#include "raceday/day_schedule.h"
+#include "raceday/day_context.h"
 #include "raceday/horse_files.h"
-#include "raceday/later_steps.h"
 #include "raceday/past_run_stats.h"
-#include "raceday/race_select.h"
-#include "shell/app_shell.h"
 #include "shell/code_tables.h"
 #include "shell/code_tables_format.h"
 #include "store/day_files.h"
@@ -48,11 +42,6 @@ std::string_view RecordAt(std::string_view data, size_t size, size_t n) {
 size_t RecordCount(std::string_view data, size_t size) {
     size_t n = data.size() / size;
     return RecordAt(data, size, n).empty() ? n : n + 1;
-}
-
-std::string TodayStamp(const Clock& clock) {
-    LocalTime t = clock.Now();
-    return DayStamp(Format("%04d%02d%02d", t.year, t.month, t.day));
 }
 
 // The day file names with the Data folder as it is spelled on disk, so that every later
@@ -110,7 +99,7 @@ std::string_view RunnerRecord(std::string_view data, int race, int slot) {
 
 // Steps 4 and 5: the races and their runners. False, after the clean-up and the message, when
 // a runner file or a registered runner's record is missing.
-bool ReadRaces(AppShell& shell, DayReader& reader, const std::string& raData,
+bool ReadRaces(DayContext& shell, DayReader& reader, const std::string& raData,
                const std::string& stamp) {
     RaceDay& day = shell.day();
     MainFormState& m = shell.main();
@@ -170,7 +159,7 @@ void ListRaces(RaceDay& day, MainFormState& m) {
 }
 
 // Step 10: the past runs, statistics and prediction record of every runner.
-void ReadPastRuns(AppShell& shell, bool ignoreDates) {
+void ReadPastRuns(DayContext& shell, bool ignoreDates) {
     RaceDay& day = shell.day();
     MainFormState& m = shell.main();
     int period = shell.settings().ReadInteger("DataSpan", "period", 1826);
@@ -208,7 +197,16 @@ void ReadPastRuns(AppShell& shell, bool ignoreDates) {
     }
 }
 
-bool LoadDayFiles(AppShell& shell, const std::string& stamp, const DayLoadOptions& options) {
+}  // namespace
+
+void IniBtn(DayContext& shell) { shell.day().Initialise(); }
+
+std::string TodayStamp(const Clock& clock) {
+    LocalTime t = clock.Now();
+    return DayStamp(Format("%04d%02d%02d", t.year, t.month, t.day));
+}
+
+bool ReadDayRaces(DayContext& shell, const std::string& stamp) {
     RaceDay& day = shell.day();
     MainFormState& m = shell.main();
     DayReader reader(shell.folder(), stamp);
@@ -231,14 +229,10 @@ bool LoadDayFiles(AppShell& shell, const std::string& stamp, const DayLoadOption
     if (reader.Read(DayFileKind::HR, hrData)) ReadPayouts(day, hrData);
 
     ListRaces(day, m);
+    return true;
+}
 
-    // Each odds file read once for all the slots, not six files opened and scanned per slot.
-    OddsDayIndex odds(shell.folder());
-    for (int s = 0; s < kMaxRaces; ++s) {
-        day.ozRaceSlot = s;
-        OzReadBtn(shell, odds);
-    }
-
+void ReadDayResults(RaceDay& day) {
     for (int s = 0; s < kMaxRaces; ++s) {
         if (!day.SlotInUse(s)) continue;
         RaceAnalysis& a = day.raceAnalysis[s];
@@ -246,68 +240,11 @@ bool LoadDayFiles(AppShell& shell, const std::string& stamp, const DayLoadOption
         int c = day.RegisteredRunners(s);
         for (int k = 0; k < c; ++k) SetRunnerResult(a, k, day.runnerTable.At(s, k));
     }
-
-    ReadPastRuns(shell, options.ignoreDates.value_or(m.n9Checked));
-    m.prgrsForm.Close();
-    return true;
 }
 
-}  // namespace
-
-void IniBtn(AppShell& shell) { shell.day().Initialise(); }
-
-bool LoadDay(AppShell& shell, const std::string& stamp, const DayLoadOptions& options) {
-    MainFormState& m = shell.main();
-    SettingsFile& settings = shell.settings();
-    const bool today = stamp == TodayStamp(shell.clock());
-    m.restTimeLabelVisible = today;
-    m.restTimeLabel.clear();
-    m.pageControl5Visible = false;
-    IniBtn(shell);
-
-    try {
-        if (!LoadDayFiles(shell, stamp, options)) return false;
-    } catch (const FileError& e) {
-        m.prgrsForm.Close();
-        m.datListItems.clear();
-        m.datListIndex = -1;
-        shell.ui().ShowError(SjisFromUtf8(e.what()) + ": " + SjisFromPath(e.path()));
-        return false;
-    }
-
-    RaceDay& day = shell.day();
-    SetScheduleTimes(day, ReadScheduleLeads(settings));
-
-    int amount = std::max(100, settings.ReadInteger("KaimeSet", "DefaultAmount", 3000));
-    m.raceAmount.assign(kMaxRaces, std::to_string(amount));
-
-    int minutes = std::clamp(settings.ReadInteger("Time", "AutoRdataGet", 10), 0, 35791);
-    m.timer4IntervalMs = minutes * 60000;
-
-    if (today) {
-        m.henkoJohoTimerEnabled = true;
-        m.henkoAuto = true;
-        KaisaiReadBtn(shell);
-    }
-
-    int lines = static_cast<int>(m.datListItems.size());
-    if (lines > 0) {
-        m.datListIndex = 0;
-        SelectRace(shell, 0);
-    }
-    m.upDown1Max = std::max(0, lines - 1);
-    m.upDown1Position = 0;
-
-    if (options.compareAll.value_or(m.n19Checked)) CompareAllRaceBtn(shell);
-    m.pageControl5Visible = true;
-    return true;
-}
-
-bool DateComboChange(AppShell& shell, int index, const DayLoadOptions& options) {
-    MainFormState& m = shell.main();
-    if (index < 0 || index >= static_cast<int>(m.dateComboItems.size())) return false;
-    m.dateComboIndex = index;
-    return LoadDay(shell, m.dateComboItems[index], options);
+void ReadDayPastRuns(DayContext& shell, bool ignoreDates) {
+    ReadPastRuns(shell, ignoreDates);
+    shell.main().prgrsForm.Close();
 }
 
 }  // namespace sorvane

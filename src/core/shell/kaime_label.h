@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "betting/bet_kind.h"
+#include "shell/bet_kind.h"
 
 namespace sorvane {
 
