@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compare/search2ba.h"
+#include "compare/compare_engine.h"
 
 namespace sorvane {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/files.h"
-#include "compare/search2ba.h"
+#include "compare/compare_engine.h"
 
 namespace sorvane {
 

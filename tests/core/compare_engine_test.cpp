@@ -1,9 +1,8 @@
 // The pair comparison engine on hand-made histories; expected counts worked out by hand.
 #include <gtest/gtest.h>
-
 #include <cstring>
 
-#include "compare/search2ba.h"
+#include "compare/compare_engine.h"
 #include "compare_fixtures.h"
 
 namespace sorvane::testing {

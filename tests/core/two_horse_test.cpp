@@ -1,7 +1,6 @@
 // The interactive two-horse comparisons: picking, messages, the rows of StringGrid6, the
 // labels, the clear button, the clipboard and the data-range window.
 #include <gtest/gtest.h>
-
 #include <functional>
 
 #include "compare/comparison_grid.h"
@@ -275,7 +274,7 @@ TEST(TwoHorse, PickingClearingAndCopying) {
     six.SetText(30, 2, "z");
     CopyComparisonResult(*r.shell);
     std::string tabs(30, '\t');
-    std::string expected = GridClipboardText(six);
+    std::string expected = ClipboardText(six);
     EXPECT_EQ(U(expected.substr(0, expected.find("\r\n"))).rfind("開催日\tﾄﾗｯｸ\t", 0), 0u);
     std::string tail = "\r\na" + tabs + "\r\n" + tabs + "z\r\n";
     EXPECT_EQ(expected.substr(expected.size() - tail.size()), tail);

@@ -138,16 +138,4 @@ void StyleComparisonRow(Grid& g, int row) {
     for (int c = 0; c < g.ColCount(); ++c) g.SetStyle(c, row, StyleOf(c, g.Text(c, row)));
 }
 
-std::string GridClipboardText(const Grid& g) {
-    std::string out;
-    for (int r = 0; r < g.RowCount(); ++r) {
-        for (int c = 0; c < g.ColCount(); ++c) {
-            if (c > 0) out += '\t';
-            out += g.Text(c, r);
-        }
-        out += "\r\n";
-    }
-    return out;
-}
-
 }  // namespace sorvane

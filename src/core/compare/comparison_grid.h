@@ -27,7 +27,4 @@ void ResetComparisonGrid(Grid& g);
 // The drawing of data row `row` from its texts (colours by column, position colours).
 void StyleComparisonRow(Grid& g, int row);
 
-// Every cell, TAB between cells and CR LF after each row, heading row included.
-std::string GridClipboardText(const Grid& g);
-
 }  // namespace sorvane

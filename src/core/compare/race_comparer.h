@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/task_pool.h"
-#include "compare/search2ba.h"
+#include "compare/compare_engine.h"
 
 namespace sorvane {
 

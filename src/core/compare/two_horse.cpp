@@ -279,7 +279,7 @@ void CopyComparisonResult(DayContext& sh) {
         sh.ui().Inform(first);
         return;
     }
-    sh.platform().SetClipboardText(GridClipboardText(g));
+    sh.platform().SetClipboardText(ClipboardText(g));
 }
 
 }  // namespace sorvane

@@ -32,16 +32,9 @@ CellCursor EntryGridCursor(const Grid& grid, int col, int row) {
 void CopyEntryTableToClipboard(DayContext& shell) {
     const MainFormState& m = shell.main();
     const std::string crlf = "\r\n";
-    std::string text = m.label1 + crlf + m.label2 + crlf + m.label3 + crlf + m.label4 + crlf;
-    const Grid& g = m.stringGrid4;
-    for (int r = 0; r < g.RowCount(); ++r) {
-        for (int c = 0; c < g.ColCount(); ++c) {
-            if (c > 0) text += '\t';
-            text += g.Text(c, r);
-        }
-        text += crlf;
-    }
-    shell.platform().SetClipboardText(text);
+    const std::string header =
+        m.label1 + crlf + m.label2 + crlf + m.label3 + crlf + m.label4 + crlf;
+    shell.platform().SetClipboardText(header + ClipboardText(m.stringGrid4));
 }
 
 }  // namespace sorvane

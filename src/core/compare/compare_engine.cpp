@@ -1,4 +1,4 @@
-#include "compare/search2ba.h"
+#include "compare/compare_engine.h"
 
 #include <algorithm>
 #include <vector>
