@@ -105,7 +105,7 @@ TEST_F(EntryGridViewTest, DetailTableTallCells) {
     EXPECT_TRUE(horse.data(GridModel::BottomRuleRole).toBool());
     // A fixed column, yet drawn white as the core gives it.
     EXPECT_EQ(Background(horse), QColor(Qt::white));
-    EXPECT_EQ(horse.data().toString().split('\n').size(), 5);
+    EXPECT_EQ(horse.data().toString().split(u'\n').size(), 5);
     const QFont nameFont = horse.data(Qt::FontRole).value<QFont>();
     EXPECT_TRUE(nameFont.bold());
     EXPECT_EQ(nameFont.pointSize(), 10);
