@@ -17,6 +17,7 @@
 #include <memory>
 #include <tuple>
 
+#include "cell_layout.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "feedgen.h"
@@ -279,6 +280,13 @@ TEST(GridFit, ColumnsAndRowsFollowTheContent) {
     EXPECT_EQ(v.columnWidth(1), 20);
     EXPECT_GT(v.rowHeight(1), 18);
     EXPECT_TRUE(Misfits(&v).empty()) << Misfits(&v).front();
+    // The run placed at 4 pixels follows the text before it instead of covering it.
+    RunFonts fonts(v.font());
+    const TallCellLayout layout =
+        LayOutTallCell(*v.gridModel()->linesAt(v.gridModel()->index(1, 0)), fonts);
+    ASSERT_EQ(layout.runs.size(), 5u);
+    const PlacedRun& left = layout.runs[2];
+    EXPECT_GT(layout.runs[3].x, left.x + left.font->metrics.horizontalAdvance(left.run->text));
 
     QFont big = v.font();
     big.setPointSize(big.pointSize() * 2);
