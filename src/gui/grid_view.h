@@ -1,6 +1,8 @@
-// A string grid of the main window: a QTableView over a GridModel that keeps the grid's column
-// widths and row heights, and takes them again whenever the model takes a new snapshot. Cells
-// are drawn by the GridDelegate; presses and clicks are reported in grid coordinates.
+// A string grid of the main window: a QTableView over a GridModel that takes the grid's column
+// widths and row heights as the least ones, widened so that every text shows whole at the
+// view's fonts, and measures again whenever the model takes a new snapshot or the font or style
+// changes. Cells are drawn by the GridDelegate; presses and clicks are reported in grid
+// coordinates.
 #pragma once
 
 #include <QTableView>
@@ -30,6 +32,7 @@ class GridView : public QTableView {
     void cellClicked(int col, int gridRow);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -28,6 +28,8 @@
 namespace sorvane::testing {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* kStartMessage =
@@ -205,11 +207,11 @@ TEST_F(AcquisitionWindow, ShowsItsControlsAndRunsADownloadAndReadToTheEnd) {
 
     const QString rc = QString::number(readCount);
     for (const QString& want :
-         {"ReadCount:" + rc + ", DownloadCount:3", Q("ダウンロード中・・・"),
+         {u"ReadCount:"_s + rc + u", DownloadCount:3"_s, Q("ダウンロード中・・・"),
           Q("ダウンロード中．．．(1/3)"), Q("ダウンロード中．．．(3/3)"),
-          Q("データ読込み中．．．(0/") + rc + ")", Q("データ読込み中．．．(") + rc + "/" + rc + ")",
-          Q("NVRead EndOfFile :0"), Q("データ読込み完了(") + rc + "/" + rc + ")",
-          Q("データ作成が完了しました。")})
+          Q("データ読込み中．．．(0/") + rc + u')',
+          Q("データ読込み中．．．(") + rc + u'/' + rc + u')', Q("NVRead EndOfFile :0"),
+          Q("データ読込み完了(") + rc + u'/' + rc + u')', Q("データ作成が完了しました。")})
         EXPECT_TRUE(labels.contains(want)) << want.toStdString();
     EXPECT_TRUE(labels.first().startsWith(Q("NVOpen正常:"))) << labels.first().toStdString();
     EXPECT_EQ(labels.back(), Q("データ作成が完了しました。"));
@@ -225,7 +227,7 @@ TEST_F(AcquisitionWindow, ShowsItsControlsAndRunsADownloadAndReadToTheEnd) {
     EXPECT_EQ(Text("Label5").toStdString(), last);
     EXPECT_EQ(W<QDateTimeEdit>("DateTimePicker1")
                   ->dateTime()
-                  .toString("yyyy/MM/dd HH:mm:ss")
+                  .toString(u"yyyy/MM/dd HH:mm:ss"_s)
                   .toStdString(),
               last);
     EXPECT_GT(Files("DATA", ".nvRA"), 0u);

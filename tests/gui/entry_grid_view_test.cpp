@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "base/sjis.h"
+#include "cell_layout.h"
 #include "grid_delegate.h"
 #include "grid_view.h"
 #include "gui_session.h"
@@ -104,7 +105,7 @@ TEST_F(EntryGridViewTest, DetailTableTallCells) {
     EXPECT_TRUE(horse.data(GridModel::BottomRuleRole).toBool());
     // A fixed column, yet drawn white as the core gives it.
     EXPECT_EQ(Background(horse), QColor(Qt::white));
-    EXPECT_EQ(horse.data().toString().split('\n').size(), 5);
+    EXPECT_EQ(horse.data().toString().split(u'\n').size(), 5);
     const QFont nameFont = horse.data(Qt::FontRole).value<QFont>();
     EXPECT_TRUE(nameFont.bold());
     EXPECT_EQ(nameFont.pointSize(), 10);
@@ -112,7 +113,10 @@ TEST_F(EntryGridViewTest, DetailTableTallCells) {
     EXPECT_EQ(m->linesAt(horse)->at(1).runs.at(1).x, 25);
     EXPECT_EQ(Background(m->index(1, 6)), QColor(0xD5, 0xD5, 0xD5));  // no run in the slot
     EXPECT_EQ(m->linesAt(m->index(1, 6)), nullptr);
-    EXPECT_EQ(v->rowHeight(0), 65);
+    // The design's 65 pixels at least, and room for every line at the view's font.
+    EXPECT_GE(v->rowHeight(0), 65);
+    RunFonts fonts(v->font());
+    EXPECT_LE(LayOutTallCell(*m->linesAt(horse), fonts).size.height() + 1, v->rowHeight(0) - 1);
     EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), Q("  1走前"));
 }
 

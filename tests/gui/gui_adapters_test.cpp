@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(QtTextTest, RoundTripsShiftJisAndMarksWhatItCannotKeep) {
     const std::string sjis = sorvane::Sj("ﾃﾞｰﾀ取得　①");
     const QString q = QtFromSjis(sjis);
@@ -45,17 +47,19 @@ TEST(GuiOptionsTest, ParsesHomeAndLinkInBothForms) {
         std::string home, link;
     };
     const Case cases[] = {
-        {{"sorvane"}, "", ""},
-        {{"sorvane", "--home", "/tmp/h", "--link", "feed:demo"}, "/tmp/h", "feed:demo"},
-        {{"sorvane", "--home=/tmp/h", "--link=absent"}, "/tmp/h", "absent"},
-        {{"sorvane", "--unknown", "x", "--link", "com"}, "", "com"},
-        {{"sorvane", "--home"}, "", ""},  // missing value
-        {{"sorvane", "--home", QString::fromUtf8("/tmp/競馬")}, "/tmp/競馬", ""},
+        {{u"sorvane"_s}, "", ""},
+        {{u"sorvane"_s, u"--home"_s, u"/tmp/h"_s, u"--link"_s, u"feed:demo"_s},
+         "/tmp/h",
+         "feed:demo"},
+        {{u"sorvane"_s, u"--home=/tmp/h"_s, u"--link=absent"_s}, "/tmp/h", "absent"},
+        {{u"sorvane"_s, u"--unknown"_s, u"x"_s, u"--link"_s, u"com"_s}, "", "com"},
+        {{u"sorvane"_s, u"--home"_s}, "", ""},  // missing value
+        {{u"sorvane"_s, u"--home"_s, QString::fromUtf8("/tmp/競馬")}, "/tmp/競馬", ""},
     };
     for (const Case& c : cases) {
         const GuiOptions o = ParseGuiArgs(c.args);
-        EXPECT_EQ(o.home, c.home) << c.args.join(' ').toStdString();
-        EXPECT_EQ(o.link, c.link) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.home, c.home) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(o.link, c.link) << c.args.join(u' ').toStdString();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <fstream>
 
+#include "grid_view.h"
 #include "gui_session.h"
 #include "shell/settings_file.h"
 #include "temp_dir.h"
@@ -261,8 +262,13 @@ void ExpectColumns(const GuiSession& s, const char* grid, int colCount,
     ASSERT_NE(view->model(), nullptr) << grid;
     EXPECT_EQ(view->model()->columnCount(), colCount) << grid;
     EXPECT_FALSE(view->horizontalHeader()->isHidden()) << grid;
+    auto* gridView = qobject_cast<GridView*>(view);
+    ASSERT_NE(gridView, nullptr) << grid;
     for (const Column& c : cols) {
-        EXPECT_EQ(view->columnWidth(c.col), c.width) << grid << " col " << c.col;
+        // The design's width is the grid's; the view widens a column whose heading needs more.
+        EXPECT_EQ(gridView->gridModel()->grid().ColWidth(c.col), c.width)
+            << grid << " col " << c.col;
+        EXPECT_GE(view->columnWidth(c.col), c.width) << grid << " col " << c.col;
         EXPECT_EQ(view->model()->headerData(c.col, Qt::Horizontal).toString(), Q(c.heading))
             << grid << " col " << c.col;
     }
