@@ -111,6 +111,19 @@ int LoadAndSelect(CliContext& ctx, const std::string& dateArg, const std::string
     return kExitOk;
 }
 
+// The winning entries of the result tab (rows with a combination).
+void PrintResult(CliContext& ctx) {
+    const Grid& g = ctx.shell().main().resultGrid;
+    Grid out(g.name(), g.ColCount(), 1);
+    for (int c = 0; c < g.ColCount(); ++c) out.SetText(c, 0, g.Text(c, 0));
+    for (int r = 1; r < g.RowCount(); ++r) {
+        if (g.Text(1, r).empty()) continue;
+        out.SetRowCount(out.RowCount() + 1);
+        for (int c = 0; c < g.ColCount(); ++c) out.SetText(c, out.RowCount() - 1, g.Text(c, r));
+    }
+    ctx.PrintGrid(out);
+}
+
 namespace {
 
 void PrintHeader(CliContext& ctx) {
@@ -138,19 +151,6 @@ void PrintMultiLineGrid(CliContext& ctx, const Grid& grid) {
             flat.SetText(c, r, text);
         }
     ctx.PrintGrid(flat);
-}
-
-// The winning entries of the result tab (rows with a combination).
-void PrintResult(CliContext& ctx) {
-    const Grid& g = ctx.shell().main().resultGrid;
-    Grid out(g.name(), g.ColCount(), 1);
-    for (int c = 0; c < g.ColCount(); ++c) out.SetText(c, 0, g.Text(c, 0));
-    for (int r = 1; r < g.RowCount(); ++r) {
-        if (g.Text(1, r).empty()) continue;
-        out.SetRowCount(out.RowCount() + 1);
-        for (int c = 0; c < g.ColCount(); ++c) out.SetText(c, out.RowCount() - 1, g.Text(c, r));
-    }
-    ctx.PrintGrid(out);
 }
 
 std::optional<BetKind> KindOfArg(CliContext& ctx, const std::string& arg) {

@@ -20,6 +20,10 @@ int LineOfArg(CliContext& ctx, const std::string& arg);
 int LoadAndSelect(CliContext& ctx, const std::string& dateArg, const std::string& raceArg,
                   const DayLoadOptions& options);
 
+// Prints the winning entries of the selected race's result tab (rows with a combination),
+// heading row first.
+void PrintResult(CliContext& ctx);
+
 // days
 int CmdDays(CliContext& ctx, const std::vector<std::string>& args);
 // load DATE [--compare | --no-compare] [--ignore-dates]

@@ -2,6 +2,7 @@
 #include "cli_app.h"
 #include "cmd_compare.h"
 #include "cmd_raceday.h"
+#include "cmd_results.h"
 #include "cmd_shell.h"
 #include "cmd_store.h"
 
@@ -26,6 +27,9 @@ const std::vector<CliCommand>& CliCommands() {
          "one table of a race: header entry detail result pairs wins odds KIND", CmdShow},
         {"compare", "compare DATE RACE A B [--direct]",
          "compare horse numbers A and B of a race (StringGrid6 and the point labels)", CmdCompare},
+        {"payouts", "payouts DATE [RACE]",
+         "load a day, import its payouts again (HrReadBtn) and print the race's result",
+         CmdPayouts},
     };
     return commands;
 }

@@ -25,6 +25,7 @@ class CliRaceDay : public ::testing::Test {
         day.AddRace({.race = 11, .runners = 5, .surface = "17"});
         day.AddRace({.track = "45", .race = 1});
         std::string hr = testing::MakeRaceRecord(RecordType::HR, "20240105", "44", 11);
+        Put(hr, 21, "0302");  // the meeting and its day, as in the race's RA record
         Put(hr, 102,
             "04000000310"
             "02");
@@ -110,6 +111,18 @@ TEST_F(CliRaceDay, ShowTablesOfARace) {
     EXPECT_EQ(Run({"show", "2024-01-05", "1", "odds", "9"}).status, 2);
     EXPECT_EQ(Run({"show", "2024-01-05", "1", "odds"}).status, 2);
     EXPECT_EQ(Run({"show", "2024-01-05", "1", "nothing"}).status, 2);
+}
+
+TEST_F(CliRaceDay, PayoutsImportsTheDaysResultsAgain) {
+    CliRun race11 = Run({"payouts", "2024-01-05", "大井11R", "--no-compare"});
+    ASSERT_EQ(race11.status, 0) << race11.err;
+    EXPECT_EQ(race11.out, "券種\t組番\t人気\t払戻金\n単勝\t 4\t 2\t     310\n");
+    // The first race by default, which has no payouts.
+    CliRun first = Run({"payouts", "2024-01-05", "--no-compare"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "券種\t組番\t人気\t払戻金\n");
+    EXPECT_EQ(Run({"payouts", "2024-01-05", "大井12R"}).status, 2);
+    EXPECT_EQ(Run({"payouts"}).status, 2);
 }
 
 }  // namespace

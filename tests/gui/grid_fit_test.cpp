@@ -17,6 +17,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/app_shell.h"
 #include "cell_layout.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
@@ -24,7 +25,6 @@
 #include "grid_view.h"
 #include "gui_session.h"
 #include "link/feed_link.h"
-#include "shell/app_shell.h"
 #include "store/acquisition.h"
 #include "temp_dir.h"
 
@@ -57,7 +57,7 @@ void AcquireSeason(const fs::path& feedDir, const fs::path& home) {
     acq.SetPicker(LocalTime{2026, 3, 1, 0, 0, 0, 0});
     acq.Start();
     for (int turn = 0; acq.state().timerEnabled && turn < 100000; ++turn) acq.Tick();
-    acq.Closed();
+    shell.RebuildDateList();
     ASSERT_EQ(acq.state().outcome, AcquisitionOutcome::Completed);
 }
 

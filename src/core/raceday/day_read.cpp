@@ -32,18 +32,6 @@ const std::string& MsgReading() {
 
 constexpr int kProgressMax = 24;
 
-// Record n of a file of fixed records of `size` bytes; a last record that lacks only its
-// CR LF still counts. Empty when the file has no such record.
-std::string_view RecordAt(std::string_view data, size_t size, size_t n) {
-    if (n > data.size() / size) return {};
-    std::string_view rec = data.substr(n * size, size);
-    return rec.size() + 2 >= size ? rec : std::string_view();
-}
-size_t RecordCount(std::string_view data, size_t size) {
-    size_t n = data.size() / size;
-    return RecordAt(data, size, n).empty() ? n : n + 1;
-}
-
 // The day file names with the Data folder as it is spelled on disk, so that every later
 // lookup (the odds import looks up six files per race) matches it at once instead of
 // searching the program folder for another spelling.
@@ -90,23 +78,17 @@ class DayReader {
     std::map<std::string, std::optional<std::string>> runners_;
 };
 
-// A runner file's record for race r (1..12) and runner slot k: the record at position
-// (r - 1) x 18 + k.
-std::string_view RunnerRecord(std::string_view data, int race, int slot) {
-    if (race < 1 || race > kRunnerFileRaces) return {};
-    return RecordAt(data, kRunnerRecordSize, RunnerSlot(race, slot + 1));
-}
-
 // Steps 4 and 5: the races and their runners. False, after the clean-up and the message, when
 // a runner file or a registered runner's record is missing.
 bool ReadRaces(DayContext& shell, DayReader& reader, const std::string& raData,
                const std::string& stamp) {
     RaceDay& day = shell.day();
     MainFormState& m = shell.main();
-    size_t count = std::min(RecordCount(raData, RecordLength(RecordType::RA)), size_t{kMaxRaces});
+    size_t count =
+        std::min(FixedRecordCount(raData, RecordLength(RecordType::RA)), size_t{kMaxRaces});
     for (size_t s = 0; s < count; ++s) {
         int slot = static_cast<int>(s);
-        day.raceTable.Put(slot, RecordAt(raData, RecordLength(RecordType::RA), s));
+        day.raceTable.Put(slot, FixedRecordAt(raData, RecordLength(RecordType::RA), s));
         RaRecord ra(day.raceTable.At(slot));
         const std::string* runners = reader.Runners(ra.TrackCode());
         bool complete = runners != nullptr;
@@ -134,9 +116,9 @@ bool ReadRaces(DayContext& shell, DayReader& reader, const std::string& raData,
 // Step 6: each payout record to the first race with its year, month-day, track and race.
 void ReadPayouts(RaceDay& day, const std::string& hrData) {
     size_t size = RecordLength(RecordType::HR);
-    size_t count = std::min(RecordCount(hrData, size), size_t{kMaxRaces});
+    size_t count = std::min(FixedRecordCount(hrData, size), size_t{kMaxRaces});
     for (size_t n = 0; n < count; ++n) {
-        HrRecord hr(RecordAt(hrData, size, n));
+        HrRecord hr(FixedRecordAt(hrData, size, n));
         for (int s = 0; s < kMaxRaces; ++s) {
             RaRecord ra(day.raceTable.At(s));
             if (ra.YearText() == hr.YearText() && ra.MonthDay() == hr.MonthDay() &&

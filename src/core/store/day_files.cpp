@@ -85,6 +85,23 @@ const std::string& BlankRunnerLine() {
     return line;
 }
 
+std::string_view FixedRecordAt(std::string_view data, size_t size, size_t n) {
+    if (size == 0 || n > data.size() / size) return {};
+    std::string_view rec = data.substr(n * size, size);
+    return rec.size() + 2 >= size ? rec : std::string_view();
+}
+
+size_t FixedRecordCount(std::string_view data, size_t size) {
+    if (size == 0) return 0;
+    size_t n = data.size() / size;
+    return FixedRecordAt(data, size, n).empty() ? n : n + 1;
+}
+
+std::string_view RunnerRecord(std::string_view data, int race, int slot) {
+    if (race < 1 || race > kRunnerFileRaces || slot < 0 || slot >= kHorsesPerRace) return {};
+    return FixedRecordAt(data, kRunnerRecordSize, RunnerSlot(race, slot + 1));
+}
+
 std::vector<std::string> NewRunnerLines() {
     return std::vector<std::string>(kRunnerSlots, BlankRunnerLine());
 }

@@ -50,6 +50,15 @@ inline constexpr size_t kRunnerRecordSize = 555;  // a slot line with its CR LF
 
 // The 0-based line of race 1..12 and horse number 1..18: (race - 1) x 18 + (horse - 1).
 size_t RunnerSlot(int race, int horse);
+// Record n of a file of fixed records of `size` bytes (line ends included); a last record that
+// lacks only its CR LF still counts. Empty when the file has no such record.
+std::string_view FixedRecordAt(std::string_view data, size_t size, size_t n);
+// The number of records FixedRecordAt finds in data.
+size_t FixedRecordCount(std::string_view data, size_t size);
+// A runner file's record for race 1..12 and runner slot 0..17: the record at position
+// (race - 1) x 18 + slot. Empty for another race or a file without that record.
+std::string_view RunnerRecord(std::string_view data, int race, int slot);
+
 // 216 lines of 553 blanks.
 std::vector<std::string> NewRunnerLines();
 const std::string& BlankRunnerLine();
