@@ -4,6 +4,7 @@
 
 #include "app/app_shell.h"
 #include "app/later_steps.h"
+#include "app/prediction_step.h"
 #include "app/race_select.h"
 #include "compare/all_race.h"
 

@@ -6,7 +6,6 @@ namespace sorvane {
 
 void KaimePutBtn(AppShell&) {}
 void KaisaiReadBtn(AppShell&) {}
-void YosoWriteBtn(AppShell&) {}
 void KaimeMakeBtn(AppShell&) {}
 
 }  // namespace sorvane
