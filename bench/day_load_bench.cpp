@@ -1,7 +1,8 @@
 // The day load's cost on a full generated day (96 races of 18 runners, each runner with a
 // past-run file of 120 lines and a prediction file of 120 lines), in one process: the load as
 // the date box runs it (without the all-race comparison), the read-once floor (every file the
-// load involves read once, whole), and the selection of a race.
+// load involves read once, whole), the selection of a race, and the day's prediction writes
+// against writing the same files once.
 // Usage: day_load_bench [--races N] [--runners N] [--runs N] [--reps N] [--odds] [--work DIR]
 // Each figure is the best of the repetitions (default 3), taken alternately; the machine is
 // shared. With --odds the day also has its six odds files (one record per race and kind).
@@ -22,6 +23,7 @@
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "odds/odds_day_index.h"
+#include "output/yoso_write.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -176,7 +178,13 @@ int main(int argc, char** argv) {
     const std::string stamp = DayStamp("20240105");
     const DayLoadOptions options{.ignoreDates = false, .compareAll = false};
 
-    Best floor, load, select, odds, oddsFresh;
+    Best floor, load, select, odds, oddsFresh, yoso, yosoFloor, yosoAtomic;
+    // What the prediction writes leave in each file, written by the floor into a copy beside it.
+    struct YosoFile {
+        fs::path copy;
+        std::string content;
+    };
+    std::vector<YosoFile> yosoFiles;
     uint64_t bytes = 0;
     bool failed = false;
     for (int rep = 0; rep < o.reps; ++rep) {
@@ -189,6 +197,16 @@ int main(int argc, char** argv) {
             }
         });
         load.Time([&] { failed = failed || !LoadDay(shell, stamp, options); });
+        if (yosoFiles.empty()) {
+            YosoWrite(shell);
+            for (const fs::path& f : files) {
+                if (f.extension() != ".yos") continue;
+                YosoFile y{f, {}};
+                y.copy += ".floor";
+                ReadWholeFile(f, y.content);
+                yosoFiles.push_back(std::move(y));
+            }
+        }
         // The odds import of every slot, as the load runs it (each odds file read once).
         odds.Time([&] {
             OddsDayIndex index(shell.folder());
@@ -210,6 +228,24 @@ int main(int argc, char** argv) {
                 for (int line = 0; line < lines; ++line) SelectRace(shell, line);
             },
             std::max(1, lines));
+        // The prediction files of the day, as the all-race comparison ends; against writing
+        // the same files once, each whole, without reading or replacing.
+        yoso.Time([&] { YosoWrite(shell); });
+        yosoFloor.Time([&] {
+            for (const YosoFile& f : yosoFiles) {
+                std::FILE* out = std::fopen(f.copy.c_str(), "wb");
+                if (out == nullptr) {
+                    failed = true;
+                    continue;
+                }
+                std::fwrite(f.content.data(), 1, f.content.size(), out);
+                std::fclose(out);
+            }
+        });
+        // The same writes as every file of the program is written: by the atomic replace.
+        yosoAtomic.Time([&] {
+            for (const YosoFile& f : yosoFiles) WriteFileAtomic(f.copy, f.content);
+        });
     }
     if (failed) {
         std::fprintf(stderr, "the load failed\n");
@@ -234,6 +270,15 @@ int main(int argc, char** argv) {
         odds.cpu, select.cpu, rest, rest / floor.cpu);
     std::printf("odds import of every slot read afresh (one slot at a time): %.3f s CPU\n",
                 oddsFresh.cpu);
+    std::printf(
+        "prediction files (%zu): YosoWrite %.3f s wall, %.3f s CPU; written once %.3f s wall, "
+        "%.3f s CPU; YosoWrite/floor %.2fx wall, %.2fx CPU (target <= 2x)\n",
+        yosoFiles.size(), yoso.wall, yoso.cpu, yosoFloor.wall, yosoFloor.cpu,
+        yoso.wall / yosoFloor.wall, yoso.cpu / yosoFloor.cpu);
+    std::printf(
+        "  the same files written once by the atomic replace: %.3f s wall, %.3f s CPU; "
+        "YosoWrite/that %.2fx wall, %.2fx CPU\n",
+        yosoAtomic.wall, yosoAtomic.cpu, yoso.wall / yosoAtomic.wall, yoso.cpu / yosoAtomic.cpu);
     std::printf("race selection %.2f ms CPU, %.2f ms wall (target < 20 ms)\n", select.cpu * 1000,
                 select.wall * 1000);
     return 0;
