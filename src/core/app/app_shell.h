@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "output/unprocessed_days.h"
 #include "raceday/day_context.h"
 
 namespace sorvane {
@@ -57,9 +58,14 @@ class AppShell : public DayContext {
     // Lists the race days of the DATA folder into the date box (filled by the race-day loader).
     void RebuildDateList();
 
+    // The window "未処理データリスト" of N21.
+    UnprocessedListState& unprocessedList() { return unprocessedList_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
+
+    UnprocessedListState unprocessedList_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.
