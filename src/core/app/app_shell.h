@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "betting/kaime_form.h"
 #include "raceday/day_context.h"
 
 namespace sorvane {
@@ -57,9 +58,13 @@ class AppShell : public DayContext {
     // Lists the race days of the DATA folder into the date box (filled by the race-day loader).
     void RebuildDateList();
 
+    // The bet window TKaimeForm, made at start-up and kept for the run.
+    KaimeFormState& kaimeForm() { return kaimeForm_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
+    KaimeFormState kaimeForm_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.

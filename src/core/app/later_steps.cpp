@@ -1,12 +1,13 @@
 #include "app/later_steps.h"
 
 #include "app/app_shell.h"
+#include "betting/kaime_form.h"
 
 namespace sorvane {
 
 void KaimePutBtn(AppShell&) {}
 void KaisaiReadBtn(AppShell&) {}
 void YosoWriteBtn(AppShell&) {}
-void KaimeMakeBtn(AppShell&) {}
+void KaimeMakeBtn(AppShell& shell) { MakeCurrentKaime(shell, shell.kaimeForm()); }
 
 }  // namespace sorvane

@@ -1,5 +1,6 @@
 // Steps of the day load and the race selection that belong to the bet window, the live day and
-// the prediction files. Each does nothing until its subsystem is in place.
+// the prediction files. Each does nothing until its subsystem is in place; KaimeMakeBtn makes
+// the bet window's tables of the current race.
 #pragma once
 
 namespace sorvane {
