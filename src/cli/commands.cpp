@@ -1,6 +1,7 @@
 // The command table of the CLI.
 #include "cli_app.h"
 #include "cmd_compare.h"
+#include "cmd_kaime.h"
 #include "cmd_raceday.h"
 #include "cmd_shell.h"
 #include "cmd_store.h"
@@ -26,6 +27,10 @@ const std::vector<CliCommand>& CliCommands() {
          "one table of a race: header entry detail result pairs wins odds KIND", CmdShow},
         {"compare", "compare DATE RACE A B [--direct]",
          "compare horse numbers A and B of a race (StringGrid6 and the point labels)", CmdCompare},
+        {"kaime",
+         "kaime DATE RACE [--kind K|all] [--mode M] [--amount A] [--multi LIST] "
+         "[--mark HORSE:ROLE]... [--cancel ROW]... [--sort COLUMN]...",
+         "the bet window of a race: a kind's table (or all eight) and the summary", CmdKaime},
     };
     return commands;
 }

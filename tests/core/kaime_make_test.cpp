@@ -20,6 +20,14 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
+KaimeRow Row(int no, const char* label, double odds) {
+    KaimeRow r;
+    r.no = no;
+    r.label = label;
+    r.odds = odds;
+    return r;
+}
+
 // One race in slot 0 with `runners` horses; odds records of the combination kinds present
 // unless dropped.
 struct Race {
@@ -224,7 +232,7 @@ TEST(KaimeKekkaTest, HitsReturnsAndColours) {
 
     KaimeTable tan;
     tan.kind = BetKind::Tan;
-    tan.rows = {KaimeRow{.no = 1, .label = " 1", .odds = 2.0}, KaimeRow{.no = 2, .label = " 2", .odds = 3.5}};
+    tan.rows = {Row(1, " 1", 2.0), Row(2, " 2", 3.5)};
     ASSERT_TRUE(KaimeHaibun(HaibunMode::Kinitsu, 1000, tan));
     KaimeKekka(a, tan);
     EXPECT_FALSE(KaimeRowHit(tan.rows[0]));
@@ -245,8 +253,8 @@ TEST(KaimeKekkaTest, HitsReturnsAndColours) {
     // rows (均等, 1000 / 2 / 100 + 0.9 = 5.9) brings back 150 x 500 / 100 = 750: red.
     KaimeTable waku;
     waku.kind = BetKind::Waku;
-    waku.rows = {KaimeRow{.no = 1, .label = " 3- 3", .odds = 1.5},
-                 KaimeRow{.no = 2, .label = " 3- 4", .odds = 1.2}};
+    waku.rows = {Row(1, " 3- 3", 1.5),
+                 Row(2, " 3- 4", 1.2)};
     KaimeKekka(a, waku);
     EXPECT_TRUE(KaimeRowHit(waku.rows[0]));
     EXPECT_EQ(KaimeCellText(BetKind::Waku, waku.rows[0], 8), "");
@@ -281,10 +289,10 @@ TEST(KaimeKekkaTest, HitsReturnsAndColours) {
 TEST(KaimeSortTest, DirectionFlipsPerColumnAndTiesKeepRowNumberOrder) {
     KaimeTable t;
     t.kind = BetKind::Umaren;
-    t.rows = {KaimeRow{.no = 1, .label = " 1- 2", .odds = 5.0},
-              KaimeRow{.no = 2, .label = " 1- 3", .odds = 12.0},
-              KaimeRow{.no = 3, .label = " 1- 4", .odds = 5.0},
-              KaimeRow{.no = 4, .label = " 1- 5", .odds = 100.0}};
+    t.rows = {Row(1, " 1- 2", 5.0),
+              Row(2, " 1- 3", 12.0),
+              Row(3, " 1- 4", 5.0),
+              Row(4, " 1- 5", 100.0)};
     t.rows[2].cancelled = true;
     KaimeSortFlags flags;
     auto nos = [&] {
