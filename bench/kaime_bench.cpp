@@ -17,6 +17,7 @@
 #include "app/entry_actions.h"
 #include "app/later_steps.h"
 #include "app/race_select.h"
+#include "compare/entry_sort.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "kaime_fixture.h"
@@ -74,8 +75,9 @@ void WriteDay(const fs::path& home, int runs) {
     for (int h = 1; h <= 18; ++h) {
         std::vector<std::string> lines;
         for (int i = 0; i < runs; ++i)
-            lines.push_back(testing::MakePastRun(
-                {.date = Format("2023%02d%02d", 12 - i / 28 % 12, 28 - i % 28), .position = i % 12 + 1}));
+            lines.push_back(
+                testing::MakePastRun({.date = Format("2023%02d%02d", 12 - i / 28 % 12, 28 - i % 28),
+                                      .position = i % 12 + 1}));
         w.WritePastRuns(testing::BloodOf(race, h), lines);
     }
     w.Write();
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
     KaimeFormState& form = shell.kaimeForm();
     form.multi = KaimeMulti{};  // "マルチ" on
     auto markAll = [&] {
-        for (int button = 1; button <= 3; ++button) MarkWholeColumn(shell.main().stringGrid4, button);
+        for (int button = 1; button <= 3; ++button)
+            MarkWholeColumn(shell.main().stringGrid4, button);
     };
 
     Best select, make, makeShown, sortShown;
@@ -131,15 +134,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "expected 4896 ３連単 rows with a hit, got %zu\n", santan.rows.size());
         return 1;
     }
-    std::printf("race: 18 runners, all marked ◎ 〇 ▲, マルチ on; ３連単 rows %zu\n", santan.rows.size());
+    std::printf("race: 18 runners, all marked ◎ 〇 ▲, マルチ on; ３連単 rows %zu\n",
+                santan.rows.size());
     std::printf("race selection without the bet window: %.2f ms CPU\n", select.Ms());
-    std::printf("KaimeMake, eight kinds with stakes and results: %.2f ms CPU (target <= 5 ms), "
-                "KaimeMake/selection %.2f\n",
-                make.Ms(), make.cpu / select.cpu);
+    std::printf(
+        "KaimeMake, eight kinds with stakes and results: %.2f ms CPU (target <= 5 ms), "
+        "KaimeMake/selection %.2f\n",
+        make.Ms(), make.cpu / select.cpu);
     std::printf("KaimeMake with the 4896-row page shown: %.2f ms CPU\n", makeShown.Ms());
     std::printf("race selection with KaimeMake: %.2f ms CPU (target < 20 ms)\n",
                 select.Ms() + make.Ms());
-    std::printf("sort of the 4896-row page by オッズ, grid included: %.2f ms CPU (target < 10 ms)\n",
-                sortShown.Ms());
+    std::printf(
+        "sort of the 4896-row page by オッズ, grid included: %.2f ms CPU (target < 10 ms)\n",
+        sortShown.Ms());
     return 0;
 }

@@ -95,8 +95,7 @@ std::optional<int> ColumnOf(CliContext& ctx, BetKind kind, const std::string& ar
     }
     const std::string sj = ctx.FromTerminal(arg);
     for (int c = 1; c < kKaimeColumns; ++c)
-        if (KaimeHeading(kind, c) == sj || (c == 1 && (sj == "No" || sj == "No.")))
-            return c;
+        if (KaimeHeading(kind, c) == sj || (c == 1 && (sj == "No" || sj == "No."))) return c;
     return std::nullopt;
 }
 
@@ -107,8 +106,7 @@ std::optional<std::string> TakeKaimeArgs(CliContext& ctx, std::vector<std::strin
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--kind" || a == "--mode" || a == "--amount" ||
-                                a == "--multi" || a == "--mark" || a == "--cancel" ||
-                                a == "--sort";
+                                a == "--multi" || a == "--mark" || a == "--cancel" || a == "--sort";
         if (!takesValue) {
             rest.push_back(a);
             continue;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -90,17 +91,16 @@ void KaimeWindow::Build() {
     });
     column->addWidget(pages_, 1);
 
-    auto* bottom = new QHBoxLayout;
     summary_ = new GridView(form().summary, this);
     summary_->setSelectionMode(QAbstractItemView::NoSelection);
     summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    bottom->addWidget(summary_, 1);
+    column->addWidget(summary_);
 
-    auto* side = new QVBoxLayout;
+    auto* side = new QHBoxLayout;
     auto* mode = new QGroupBox(U("資金配分"), this);
     mode->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* modeRow = new QHBoxLayout(mode);
+    auto* modeRow = new QGridLayout(mode);
     modeRow->setContentsMargins(4, 0, 4, 0);
     for (int m = 0; m < kHaibunModes; ++m) {
         auto* b = new QRadioButton(QtFromSjis(HaibunModeCaption(static_cast<HaibunMode>(m))), mode);
@@ -110,13 +110,13 @@ void KaimeWindow::Build() {
             emit changed();
         });
         modes_[static_cast<size_t>(m)] = b;
-        modeRow->addWidget(b);
+        modeRow->addWidget(b, m / 2, m % 2);
     }
     side->addWidget(mode);
 
     auto* multi = new QGroupBox(U("マルチ指定"), this);
     multi->setObjectName(QStringLiteral("GroupBox1"));
-    auto* multiGrid = new QHBoxLayout(multi);
+    auto* multiGrid = new QGridLayout(multi);
     multiGrid->setContentsMargins(4, 0, 4, 0);
     for (int o = 0; o < kKaimeMultiOptions; ++o) {
         const auto option = static_cast<KaimeMultiOption>(o);
@@ -127,32 +127,32 @@ void KaimeWindow::Build() {
             emit changed();
         });
         multis_[static_cast<size_t>(o)] = b;
-        multiGrid->addWidget(b);
+        multiGrid->addWidget(b, o / 2, o % 2);
     }
     side->addWidget(multi);
 
     auto* amountRow = new QHBoxLayout;
+    amountRow->setAlignment(Qt::AlignTop);
     amountRow->addWidget(new QLabel(U("入力投票金額"), this));
     amount_ = new QLineEdit(this);
     amount_->setObjectName(QStringLiteral("KaimeAmount"));
     amount_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), amount_));
     amount_->setAlignment(Qt::AlignRight);
-    amount_->setMaximumWidth(amount_->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    amount_->setMaximumWidth(amount_->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) +
+                             16);
     connect(amount_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (SetKaimeAmount(shell_, form(), SjisFromQt(text))) emit changed();
     });
     amountRow->addWidget(amount_);
     amountRow->addWidget(new QLabel(U("円"), this));
-    amountRow->addStretch(1);
     // The vote is a later command; the button stands in its place.
     tohyo_ = new QPushButton(U("投票"), this);
     tohyo_->setObjectName(QStringLiteral("TohyoBtn"));
     amountRow->addWidget(tohyo_);
     side->addLayout(amountRow);
     side->addStretch(1);
-    bottom->addLayout(side);
-    column->addLayout(bottom);
+    column->addLayout(side);
 
     connect(this, &KaimeWindow::changed, this, &KaimeWindow::syncFromState);
 }
@@ -167,7 +167,8 @@ void KaimeWindow::syncFromState() {
     pages_->setCurrentIndex(BetKindNumber(f.page));
     modes_[static_cast<size_t>(f.mode)]->setChecked(true);
     for (int o = 0; o < kKaimeMultiOptions; ++o)
-        multis_[static_cast<size_t>(o)]->setChecked(f.MultiOption(static_cast<KaimeMultiOption>(o)));
+        multis_[static_cast<size_t>(o)]->setChecked(
+            f.MultiOption(static_cast<KaimeMultiOption>(o)));
     const QString amount = QtFromSjis(shell_.main().kaimeAmount);
     if (amount_->text() != amount) amount_->setText(amount);
     syncing_ = false;

@@ -97,7 +97,7 @@ class MainWindow : public QMainWindow {
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
     TwoHorseBar* twoHorseBar_ = nullptr;
     KaimeWindow* kaimeWindow_ = nullptr;  // the bet window, owned and kept for the run
-    std::string shownTab_;  // the activeTab last shown
+    std::string shownTab_;                // the activeTab last shown
 
     QString shownHint_;
     QStringList shownDates_;

@@ -22,9 +22,8 @@ inline void AddKaimeRace(DayWriter& writer, int raceNumber = 1) {
         PutOdds(o1, BetKind::Tan, KaimeLabel(h), tan[h - 1], h);
         PutOdds(o1, BetKind::Fuku, KaimeLabel(h), fuku[h - 1], h);
     }
-    std::string others[5] = {record(RecordType::O2), record(RecordType::O3),
-                             record(RecordType::O4), record(RecordType::O5),
-                             record(RecordType::O6)};
+    std::string others[5] = {record(RecordType::O2), record(RecordType::O3), record(RecordType::O4),
+                             record(RecordType::O5), record(RecordType::O6)};
     for (int k = 2; k < kBetKinds; ++k) {
         const auto kind = static_cast<BetKind>(k);
         std::string& rec = kind == BetKind::Waku ? o1 : others[k - 3];

@@ -72,7 +72,8 @@ TEST_F(KaimeFormTest, MarksMakeStakesAndResults) {
     EXPECT_EQ(Figures(f, BetKind::Santan)[3], "   90000");
     EXPECT_EQ(f.pages[7].Text(1, 1), "   1");
     // 馬単 with "マルチ": both orders of 1-3 and 1-4; 3-1 hit.
-    EXPECT_EQ(KaimeLabels(f.tables)[5], (std::vector<std::string>{" 1- 3", " 1- 4", " 3- 1", " 4- 1"}));
+    EXPECT_EQ(KaimeLabels(f.tables)[5],
+              (std::vector<std::string>{" 1- 3", " 1- 4", " 3- 1", " 4- 1"}));
     // Clearing the ◎ mark empties every table and figure.
     ToggleSelectionMark(shell(), 24, 1);
     for (int k = 0; k < kBetKinds; ++k) {
@@ -90,7 +91,8 @@ TEST_F(KaimeFormTest, CancelModeAmountAndMulti) {
     EXPECT_EQ(f.pages[3].Text(4, 1), "");
     EXPECT_EQ(f.pages[3].Text(8, 1), "      0");  // the hit row bought nothing
     EXPECT_EQ(f.pages[3].Text(4, 2), "  3000");
-    EXPECT_EQ(Figures(f, BetKind::Umaren), (std::vector<std::string>{"  1", "  3000", "  800.0", ""}));
+    EXPECT_EQ(Figures(f, BetKind::Umaren),
+              (std::vector<std::string>{"  1", "  3000", "  800.0", ""}));
     EXPECT_EQ(KaimePageRows(f)[0].label, " 1- 3");
     EXPECT_TRUE(KaimePageRows(f)[0].cancelled);
     EXPECT_FALSE(KaimeGridClick(shell(), f, 2, 1));  // only "消" and headings answer
@@ -140,7 +142,7 @@ TEST_F(KaimeFormTest, HeadingClicksSortThePageBothWays) {
     ASSERT_TRUE(KaimeGridClick(shell(), f, 3, 0));  // オッズ, descending
     const Grid& g = f.pages[7];
     EXPECT_GE(g.Text(3, 1), g.Text(3, 2));
-    EXPECT_EQ(g.Text(2, 1), " 4- 2- 1");  // combination 833 of the twelve: 838.0
+    EXPECT_EQ(g.Text(2, 1), " 4- 2- 1");            // combination 833 of the twelve: 838.0
     ASSERT_TRUE(KaimeGridClick(shell(), f, 3, 0));  // ascending
     EXPECT_EQ(g.Text(2, 1), " 1- 2- 3");
     EXPECT_EQ(g.Text(1, 1), "   1");

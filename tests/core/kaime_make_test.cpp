@@ -207,7 +207,8 @@ TEST(KaimeMakeTest, OddsRangesAreInclusiveAndZeroOddsDropped) {
 
 TEST(KaimeMakeTest, EighteenRunnersAllMarkedGiveEveryTrifecta) {
     Race r(18);
-    std::initializer_list<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    std::initializer_list<int> all = {1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                      10, 11, 12, 13, 14, 15, 16, 17, 18};
     r.Mark(all, all, all);
     r.Make();
     EXPECT_EQ(r.Table(BetKind::Santan).rows.size(), 4896u);
@@ -253,8 +254,7 @@ TEST(KaimeKekkaTest, HitsReturnsAndColours) {
     // rows (均等, 1000 / 2 / 100 + 0.9 = 5.9) brings back 150 x 500 / 100 = 750: red.
     KaimeTable waku;
     waku.kind = BetKind::Waku;
-    waku.rows = {Row(1, " 3- 3", 1.5),
-                 Row(2, " 3- 4", 1.2)};
+    waku.rows = {Row(1, " 3- 3", 1.5), Row(2, " 3- 4", 1.2)};
     KaimeKekka(a, waku);
     EXPECT_TRUE(KaimeRowHit(waku.rows[0]));
     EXPECT_EQ(KaimeCellText(BetKind::Waku, waku.rows[0], 8), "");
@@ -289,9 +289,7 @@ TEST(KaimeKekkaTest, HitsReturnsAndColours) {
 TEST(KaimeSortTest, DirectionFlipsPerColumnAndTiesKeepRowNumberOrder) {
     KaimeTable t;
     t.kind = BetKind::Umaren;
-    t.rows = {Row(1, " 1- 2", 5.0),
-              Row(2, " 1- 3", 12.0),
-              Row(3, " 1- 4", 5.0),
+    t.rows = {Row(1, " 1- 2", 5.0), Row(2, " 1- 3", 12.0), Row(3, " 1- 4", 5.0),
               Row(4, " 1- 5", 100.0)};
     t.rows[2].cancelled = true;
     KaimeSortFlags flags;

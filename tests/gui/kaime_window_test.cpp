@@ -51,7 +51,8 @@ TEST(KaimeWindowGui, PagesSummarySortCancelAndMode) {
 
     // ◎ horse 1, 〇 horse 2, ▲ horses 3 and 4, pressed in the entry table.
     auto* entry = s.Widget<GridView>("StringGrid4");
-    for (auto [col, row] : {std::pair{24, 1}, {25, 2}, {26, 3}, {26, 4}}) emit entry->cellPressed(col, row);
+    for (auto [col, row] : {std::pair{24, 1}, {25, 2}, {26, 3}, {26, 4}})
+        emit entry->cellPressed(col, row);
     auto* kaime = s.window->findChild<KaimeWindow*>(QStringLiteral("KaimeForm"));
     ASSERT_NE(kaime, nullptr);
     EXPECT_FALSE(kaime->isVisible());
@@ -69,17 +70,20 @@ TEST(KaimeWindowGui, PagesSummarySortCancelAndMode) {
     EXPECT_EQ(umaren->model()->headerData(7, Qt::Horizontal).toString(), Q("結果配当"));
     EXPECT_EQ(Row(umaren, 0), (QStringList{"", "  1", " 1- 3", "    7.0", "  1500", "  10500",
                                            "  350.0", "    700", "  10500", "  2"}));
-    EXPECT_EQ(Row(umaren, 1),
-              (QStringList{"", "  2", " 1- 4", "    8.0", "  1500", "  12000", "  400.0", "", "", ""}));
-    EXPECT_EQ(umaren->model()->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(0xFF00FF));
+    EXPECT_EQ(Row(umaren, 1), (QStringList{"", "  2", " 1- 4", "    8.0", "  1500", "  12000",
+                                           "  400.0", "", "", ""}));
+    EXPECT_EQ(umaren->model()->index(0, 2).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(0xFF00FF));
     GridView* summary = kaime->summaryView();
     EXPECT_EQ(summary->model()->headerData(4, Qt::Horizontal).toString(), Q("馬連"));
     EXPECT_EQ(Cell(summary, 3, 0), Q("回収金額"));
     EXPECT_EQ(Cell(summary, 0, 4), "  2");
     EXPECT_EQ(Cell(summary, 2, 4), "  375.0");
     EXPECT_EQ(Cell(summary, 3, 5), "    2700");  // ワイド: below its 3000, red
-    EXPECT_EQ(summary->model()->index(3, 5).data(Qt::ForegroundRole).value<QColor>(), QColor(0xFF0000));
-    EXPECT_EQ(summary->model()->index(3, 4).data(Qt::BackgroundRole).value<QColor>(), QColor(0xACB5FF));
+    EXPECT_EQ(summary->model()->index(3, 5).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(0xFF0000));
+    EXPECT_EQ(summary->model()->index(3, 4).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(0xACB5FF));
     EXPECT_EQ(s.shell.settings().ReadInteger("KaimeSet", "Bakenshu", 0), 3);
 
     // 三連単: 12 rows; the オッズ heading sorts descending, then ascending.

@@ -66,8 +66,8 @@ std::string KaimeNinkiText(BetKind kind, const KaimeRow& row) {
 }
 
 const std::string& KaimeFigureCaption(KaimeFigure figure) {
-    static const std::array<std::string, kKaimeFigures> captions{
-        Sj("買い点数"), Sj("投票金額"), Sj("予想回収率"), Sj("回収金額")};
+    static const std::array<std::string, kKaimeFigures> captions{Sj("買い点数"), Sj("投票金額"),
+                                                                 Sj("予想回収率"), Sj("回収金額")};
     return captions[static_cast<size_t>(figure) % captions.size()];
 }
 

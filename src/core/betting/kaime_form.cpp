@@ -72,7 +72,8 @@ bool KaimeFormState::MultiOption(KaimeMultiOption option) const {
 void CreateKaimeForm(DayContext& shell, KaimeFormState& form) {
     const SettingsFile& s = shell.settings();
     form.caption = Sj("買い目表");
-    form.mode = HaibunModeFromNumber(s.ReadInteger(kSection, "HaibunSet", 0)).value_or(HaibunMode::Kinto);
+    form.mode =
+        HaibunModeFromNumber(s.ReadInteger(kSection, "HaibunSet", 0)).value_or(HaibunMode::Kinto);
     form.multi.multi = s.ReadBool(kSection, "CheckMulti", true);
     form.multi.multi12 = s.ReadBool(kSection, "CheckMulti12", false);
     form.multi.multi23 = s.ReadBool(kSection, "CheckMulti23", false);

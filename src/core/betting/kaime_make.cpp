@@ -60,7 +60,9 @@ void ChooseTriples(const KaimeMarks& marks, const KaimeMulti& multi,
                    std::array<Chosen, kBetKinds>& chosen) {
     Chosen& trio = chosen[static_cast<size_t>(BetKind::Sanpuku)];
     Chosen& trifecta = chosen[static_cast<size_t>(BetKind::Santan)];
-    auto santan = [&](int x, int y, int z) { Choose(trifecta, KumiIndex(BetKind::Santan, x, y, z)); };
+    auto santan = [&](int x, int y, int z) {
+        Choose(trifecta, KumiIndex(BetKind::Santan, x, y, z));
+    };
     for (int a = 1; a <= kMaxRunners; ++a) {
         if (!marks.jiku1[static_cast<size_t>(a - 1)]) continue;
         for (int b = 1; b <= kMaxRunners; ++b) {
