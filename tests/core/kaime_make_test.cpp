@@ -286,6 +286,33 @@ TEST(KaimeKekkaTest, HitsReturnsAndColours) {
     EXPECT_EQ(summary.At(wakuCol, 3).style.color, kKaimeRed);
 }
 
+// The page's cells format their numbers without printf; printf is the oracle.
+TEST(KaimeCellsTest, NumbersAsPrintfWritesThem) {
+    const int64_t ints[] = {0, 1, 9, 10, 99, 100, 999, 4896, 100000, 9999999, 123456789012LL, -5};
+    const double paybacks[] = {0, 230, 9999999, 12345678901.0, 1e16, 2.5, 3.5, 1234.49};
+    for (BetKind kind : {BetKind::Tan, BetKind::Waku, BetKind::Santan}) {
+        const int w = kind == BetKind::Tan ? 2 : kind == BetKind::Santan ? 4 : 3;
+        for (int64_t v : ints) {
+            KaimeRow r;
+            r.no = static_cast<int>(v % 100000);
+            r.stake = v;
+            r.resultPay = static_cast<int>(v % 1000000000);
+            r.resultReturn = v;
+            r.resultNinki = static_cast<int>(v % 100000);
+            EXPECT_EQ(KaimeCellText(kind, r, 1), r.no ? Format("%*d", w, r.no) : "");
+            EXPECT_EQ(KaimeCellText(kind, r, 4), Format("%6lld", static_cast<long long>(v)));
+            EXPECT_EQ(KaimeCellText(kind, r, 7), Format("%7d", *r.resultPay));
+            EXPECT_EQ(KaimeCellText(kind, r, 8), Format("%7lld", static_cast<long long>(v)));
+            EXPECT_EQ(KaimeCellText(kind, r, 9), Format("%3d", *r.resultNinki));
+        }
+        for (double p : paybacks) {
+            KaimeRow r;
+            r.payback = p;
+            EXPECT_EQ(KaimeCellText(kind, r, 5), Format("%7.0f", p)) << p;
+        }
+    }
+}
+
 TEST(KaimeSortTest, DirectionFlipsPerColumnAndTiesKeepRowNumberOrder) {
     KaimeTable t;
     t.kind = BetKind::Umaren;

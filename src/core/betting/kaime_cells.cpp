@@ -1,6 +1,8 @@
 #include "betting/kaime_cells.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "base/sjis.h"
 #include "base/text_format.h"
@@ -17,6 +19,23 @@ int NumberWidth(BetKind kind) {
 
 std::string Int64Text(const char* format, int64_t value) {
     return Format(format, static_cast<long long>(value));
+}
+
+// "%*lld" without printf: a page of every ３連単 row formats some 30000 numbers.
+std::string RightInt(int64_t value, int width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto n = static_cast<size_t>(end - digits);
+    std::string text(n < static_cast<size_t>(width) ? static_cast<size_t>(width) - n : 0, ' ');
+    text.append(digits, n);
+    return text;
+}
+
+// "%7.0f" of a return: whole yen go the integer way, anything else through printf.
+std::string PaybackText(double payback) {
+    if (std::abs(payback) < 1e15 && std::trunc(payback) == payback)
+        return RightInt(static_cast<int64_t>(payback), 7);
+    return Format("%7.0f", payback);
 }
 
 }  // namespace
@@ -40,23 +59,23 @@ std::string KaimeCellText(BetKind kind, const KaimeRow& row, int col) {
             return row.cancelled ? mark : std::string();
         }
         case KaimeColumn::No:
-            return row.no != 0 ? Format("%*d", w, row.no) : std::string();
+            return row.no != 0 ? RightInt(row.no, w) : std::string();
         case KaimeColumn::Label:
             return row.label;
         case KaimeColumn::Odds:
             return row.odds ? Format("%*.1f", w + 4, *row.odds) : std::string();
         case KaimeColumn::Stake:
-            return KaimeStakeText(row);
+            return row.stake ? RightInt(*row.stake, 6) : std::string();
         case KaimeColumn::Payback:
-            return KaimePaybackText(row);
+            return row.payback ? PaybackText(*row.payback) : std::string();
         case KaimeColumn::PaybackShare:
             return KaimePaybackShareText(row);
         case KaimeColumn::ResultPay:
-            return row.resultPay ? Format("%7d", *row.resultPay) : std::string();
+            return row.resultPay ? RightInt(*row.resultPay, 7) : std::string();
         case KaimeColumn::ResultReturn:
-            return row.resultReturn ? Int64Text("%7lld", *row.resultReturn) : std::string();
+            return row.resultReturn ? RightInt(*row.resultReturn, 7) : std::string();
         case KaimeColumn::ResultNinki:
-            return row.resultNinki ? Format("%3d", *row.resultNinki) : std::string();
+            return row.resultNinki ? RightInt(*row.resultNinki, 3) : std::string();
     }
     return {};
 }
