@@ -1,6 +1,7 @@
 // The command table of the CLI.
 #include "cli_app.h"
 #include "cmd_compare.h"
+#include "cmd_kaime.h"
 #include "cmd_raceday.h"
 #include "cmd_results.h"
 #include "cmd_shell.h"
@@ -30,6 +31,10 @@ const std::vector<CliCommand>& CliCommands() {
         {"payouts", "payouts DATE [RACE]",
          "load a day, import its payouts again (HrReadBtn) and print the race's result",
          CmdPayouts},
+        {"kaime",
+         "kaime DATE RACE [--kind K|all] [--mode M] [--amount A] [--multi LIST] "
+         "[--mark HORSE:ROLE]... [--cancel ROW]... [--sort COLUMN]...",
+         "the bet window of a race: a kind's table (or all eight) and the summary", CmdKaime},
     };
     return commands;
 }

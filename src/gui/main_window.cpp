@@ -21,10 +21,12 @@
 #include <QVBoxLayout>
 
 #include "all_race_controls.h"
+#include "app/kaime_actions.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
 #include "get_data_form.h"
 #include "grid_view.h"
+#include "kaime_window.h"
 #include "qt_text.h"
 #include "two_horse_bar.h"
 
@@ -96,6 +98,13 @@ MainWindow::MainWindow(sorvane::AppShell& shell, QWidget* parent)
     HookEntryGrids(*this, shell_);
     BuildRaceDayControls();
     allRace_ = new AllRaceControls(*this, shell_);
+    kaimeWindow_ = new KaimeWindow(shell_, this);
+    if (auto* kaime = findChild<QPushButton*>(QStringLiteral("KaimeGamenBtn")))
+        connect(kaime, &QPushButton::clicked, this, [this] {
+            sorvane::KaimeGamenBtn(shell_);
+            kaimeWindow_->syncFromState();
+            kaimeWindow_->raise();
+        });
     placeFrom(shell_.main().place);
     syncFromState();
 }
@@ -264,7 +273,7 @@ QWidget* MainWindow::BuildEntryTab() {
     auto* bar = new QWidget(tab);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 0, 2, 0);
-    row->addWidget(Button(bar, nullptr, "買い目画面"));
+    row->addWidget(Button(bar, "KaimeGamenBtn", "買い目画面"));
     // One "全"/"CL" pair for each of the three mark columns (◎ 〇 ▲).
     static const char* const kAll[] = {"AllCkBtn1", "AllCkBtn2", "AllCkBtn3"};
     static const char* const kClear[] = {"AllDlBtn1", "AllDlBtn2", "AllDlBtn3"};
@@ -388,6 +397,7 @@ void MainWindow::syncFromState() {
     twoHorseBar_->sync();
 
     for (GridView* g : grids_) g->refresh();
+    if (kaimeWindow_) kaimeWindow_->syncFromState();
 }
 
 sorvane::WindowPlace MainWindow::currentPlace() const {

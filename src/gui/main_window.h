@@ -24,6 +24,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class GridView;
+class KaimeWindow;
 class TwoHorseBar;
 
 class MainWindow : public QMainWindow {
@@ -95,7 +96,8 @@ class MainWindow : public QMainWindow {
     bool loadingDay_ = false;
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
     TwoHorseBar* twoHorseBar_ = nullptr;
-    std::string shownTab_;  // the activeTab last shown
+    KaimeWindow* kaimeWindow_ = nullptr;  // the bet window, owned and kept for the run
+    std::string shownTab_;                // the activeTab last shown
 
     QString shownHint_;
     QStringList shownDates_;

@@ -146,6 +146,8 @@ class DayWriter {
         return it->second;
     }
     void AddPayout(std::string hr) { payouts_.push_back(std::move(hr)); }
+    // An odds record of the day file of O1 (record 1) .. O6 (record 6).
+    void AddOdds(int record, std::string rec) { odds_[record].push_back(std::move(rec)); }
 
     void Write() const {
         std::vector<std::string> ra;
@@ -156,6 +158,10 @@ class DayWriter {
                            lines);
         if (!payouts_.empty())
             WriteTextLines(DataPath(DayFileName(DayFileKind::HR, Stamp())), payouts_);
+        for (const auto& [record, lines] : odds_) {
+            auto kind = static_cast<DayFileKind>(static_cast<int>(DayFileKind::O1) + record - 1);
+            WriteTextLines(DataPath(DayFileName(kind, Stamp())), lines);
+        }
     }
 
     fs::path DataPath(const std::string& sjisName) const {
@@ -177,6 +183,7 @@ class DayWriter {
     std::vector<RaceSpec> races_;
     std::map<std::string, std::vector<std::string>> runners_;
     std::vector<std::string> payouts_;
+    std::map<int, std::vector<std::string>> odds_;
 };
 
 }  // namespace sorvane::testing

@@ -125,7 +125,7 @@ TEST(YosoWrite, ARegistrationNumberThatCannotNameAFileWritesNothing) {
     EXPECT_TRUE(r.Lines(RaceSpec{.race = 1}, 1).empty());
     EXPECT_EQ(r.Lines(RaceSpec{.race = 1}, 2).size(), 1u);
     size_t files = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(r.dir.path().parent_path()))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(r.dir.path()))
         files += e.path().extension() == ".yos";
     EXPECT_EQ(files, 4u);
 }

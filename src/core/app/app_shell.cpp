@@ -69,6 +69,7 @@ void AppShell::CreateMainWindow() {
     main_.n9Checked = settings_.ReadBool("ReadKako", "IgnoDate", false);
     main_.n19Checked = settings_.ReadBool("AllRace", "ExecComp", true);
     SetupMainGrids(main_);
+    CreateKaimeForm(*this, kaimeForm_);
     main_.tekiAnaBtnVisible = true;
     main_.tekiAnaBtn2Visible = true;
     main_.tabSheet6Visible = true;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "betting/kaime_form.h"
 #include "output/unprocessed_days.h"
 #include "raceday/day_context.h"
 
@@ -61,11 +62,15 @@ class AppShell : public DayContext {
     // The window "未処理データリスト" of N21.
     UnprocessedListState& unprocessedList() { return unprocessedList_; }
 
+    // The bet window TKaimeForm, made at start-up and kept for the run.
+    KaimeFormState& kaimeForm() { return kaimeForm_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
 
     UnprocessedListState unprocessedList_;
+    KaimeFormState kaimeForm_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.

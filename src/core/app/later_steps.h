@@ -1,5 +1,6 @@
 // Steps of the day load and the race selection that belong to the bet window and the live day.
-// Each does nothing until its subsystem is in place.
+// Each does nothing until its subsystem is in place; KaimeMakeBtn makes the bet window's tables
+// of the current race.
 #pragma once
 
 namespace sorvane {

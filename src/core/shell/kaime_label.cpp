@@ -95,10 +95,15 @@ std::string KaimeLabel(int a, int b, int c) { return TripleLabel(a, b, c); }
 int KumiIndex(BetKind kind, std::string_view label) {
     std::array<int, 3> n{};
     if (!ParseLabel(label, KaimeNumberCount(kind), n)) return 0;
-    int maxNumber = kind == BetKind::Waku ? kMaxFrame : kMaxHorse;
-    for (int i = 0; i < KaimeNumberCount(kind); ++i)
-        if (n[i] > maxNumber) return 0;
-    auto [i, j, k] = n;
+    return KumiIndex(kind, n[0], n[1], n[2]);
+}
+
+int KumiIndex(BetKind kind, int i, int j, int k) {
+    const int count = KaimeNumberCount(kind);
+    const int maxNumber = kind == BetKind::Waku ? kMaxFrame : kMaxHorse;
+    const std::array<int, 3> n{i, j, k};
+    for (int x = 0; x < count; ++x)
+        if (n[x] < 1 || n[x] > maxNumber) return 0;
     switch (kind) {
         case BetKind::Tan:
         case BetKind::Fuku:
@@ -107,7 +112,7 @@ int KumiIndex(BetKind kind, std::string_view label) {
             return i <= j ? (i - 1) * (18 - i) / 2 + (j - i + 1) : 0;
         case BetKind::Umaren:
         case BetKind::Wide:
-            return PairNumber(i, j);
+            return i < j ? PairNumber(i, j) : 0;
         case BetKind::Umatan:
             return i != j ? 17 * (i - 1) + j - (j > i ? 1 : 0) : 0;
         case BetKind::Sanpuku:

@@ -26,6 +26,9 @@ std::string KaimeLabel(int a, int b, int c);
 //   ３連単 (all different): 272(i-1) + 16(j'-1) + k'            1..4896
 // where j' is j less 1 when j > i, and k' is k less the count of i and j below k.
 int KumiIndex(BetKind kind, std::string_view label);
+// The same from the numbers of the combination, in the label's order (b and c ignored where
+// the kind has fewer numbers); 0 when they are no combination of the kind.
+int KumiIndex(BetKind kind, int a, int b = 0, int c = 0);
 
 // The label of combination number index of the kind (the inverse of KumiIndex); "" for
 // numbers outside 1..CombinationCount(kind).
