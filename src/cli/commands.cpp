@@ -2,6 +2,7 @@
 #include "cli_app.h"
 #include "cmd_compare.h"
 #include "cmd_raceday.h"
+#include "cmd_sets.h"
 #include "cmd_shell.h"
 #include "cmd_store.h"
 
@@ -26,6 +27,11 @@ const std::vector<CliCommand>& CliCommands() {
          "one table of a race: header entry detail result pairs wins odds KIND", CmdShow},
         {"compare", "compare DATE RACE A B [--direct]",
          "compare horse numbers A and B of a race (StringGrid6 and the point labels)", CmdCompare},
+        {"sets",
+         "sets [show [NAME|INDEX] | select NAME|INDEX | delete NAME|INDEX | add NAME "
+         "[--tick ROLE GROUP POSITIONS]... [--untick ROLE GROUP POSITIONS]... "
+         "[--range KIND MIN MAX]...]",
+         "list, show, select, delete or add the axis/partner user sets", CmdSets},
     };
     return commands;
 }

@@ -21,12 +21,14 @@
 #include <QVBoxLayout>
 
 #include "all_race_controls.h"
+#include "amount_form.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
 #include "get_data_form.h"
 #include "grid_view.h"
 #include "qt_text.h"
 #include "two_horse_bar.h"
+#include "user_kaime_form.h"
 
 namespace {
 
@@ -113,7 +115,9 @@ void MainWindow::BuildMenu() {
     connect(Item(file, "FileExitItem", "終了(&X)"), &QAction::triggered, this, &QWidget::close);
 
     QMenu* user = bar->addMenu(U("ﾕｰｻﾞｰ指定(&U)"));
-    Item(user, nullptr, "買い目候補馬設定(&K)", "買い目を構築するための軸馬・ヒモ馬を設定します");
+    connect(Item(user, "UserKaimeItem", "買い目候補馬設定(&K)",
+                 "買い目を構築するための軸馬・ヒモ馬を設定します"),
+            &QAction::triggered, this, &MainWindow::openUserKaimeForm);
     Item(user, "O1", "オッズシキイ値設定(&O)",
          "人気上位馬の逆順位を付ける際ｵｯｽﾞでの足切り値を指定します");
     connect(Item(user, "DataSpanItem", "過去走データ利用範囲指定(&S)"), &QAction::triggered, this,
@@ -122,7 +126,8 @@ void MainWindow::BuildMenu() {
                 form.exec();
             });
     Item(user, "T2", "データ自動取得時刻設定(&T)");
-    Item(user, nullptr, "投資金額設定");
+    connect(Item(user, "AmountItem", "投資金額設定"), &QAction::triggered, this,
+            &MainWindow::openAmountForm);
 
     QMenu* options = bar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
     n9_ = Item(options, "N9", "データ読込時過去走の日付を無視する(&I)");
@@ -264,7 +269,9 @@ QWidget* MainWindow::BuildEntryTab() {
     auto* bar = new QWidget(tab);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 0, 2, 0);
-    row->addWidget(Button(bar, nullptr, "買い目画面"));
+    QPushButton* kaimeBtn = Button(bar, "KaimeFormBtn", "買い目画面");
+    connect(kaimeBtn, &QPushButton::clicked, this, &MainWindow::openKaimeWindow);
+    row->addWidget(kaimeBtn);
     // One "全"/"CL" pair for each of the three mark columns (◎ 〇 ▲).
     static const char* const kAll[] = {"AllCkBtn1", "AllCkBtn2", "AllCkBtn3"};
     static const char* const kClear[] = {"AllDlBtn1", "AllDlBtn2", "AllDlBtn3"};
@@ -433,3 +440,16 @@ void MainWindow::openUnprocessedDays() {
     row->addWidget(year);
     dialog.exec();
 }
+
+void MainWindow::openUserKaimeForm() {
+    UserKaimeForm form(shell_, this);
+    form.exec();
+}
+
+void MainWindow::openAmountForm() {
+    AmountForm form(shell_, this);
+    if (form.exec() == QDialog::Accepted) syncFromState();
+}
+
+// The bet window is not part of this build yet; the button shows nothing.
+void MainWindow::openKaimeWindow() {}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "betting/user_kaime_form.h"
 #include "raceday/day_context.h"
 
 namespace sorvane {
@@ -57,9 +58,14 @@ class AppShell : public DayContext {
     // Lists the race days of the DATA folder into the date box (filled by the race-day loader).
     void RebuildDateList();
 
+    // The user-set window, created at start-up; its current set drives the race's marks.
+    UserKaimeFormState& userKaimeForm() { return userKaimeForm_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
+
+    UserKaimeFormState userKaimeForm_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.

@@ -1,12 +1,14 @@
-// Steps of the day load and the race selection that belong to the bet window, the live day and
-// the prediction files. Each does nothing until its subsystem is in place.
+// Steps of the day load and the race selection that run the betting subsystem, the live day
+// and the prediction files. Those whose subsystem is not in place yet do nothing.
 #pragma once
 
 namespace sorvane {
 
 class AppShell;
 
-void KaimePutBtn(AppShell& shell);    // the axis/partner marks of the selected race
+// The axis/partner marks of the selected race from the current user set, then the bet
+// window's combinations.
+void KaimePutBtn(AppShell& shell);
 void KaisaiReadBtn(AppShell& shell);  // the change information of a live day
 void YosoWriteBtn(AppShell& shell);   // the day's prediction files
 void KaimeMakeBtn(AppShell& shell);   // the bet window's combinations from the marks
