@@ -52,7 +52,7 @@ TEST(CliSets, ShowsTheTickedPositionsAndBounds) {
               "▲ Ptv 3,4,5,6,7,8,9,10,11,12\n▲ VR\n▲ TN 1,2\n▲ VctRv\n▲ PtRv\n▲ Vct\n"
               "単勝 0 1000\n複勝 0 1000\n枠連 0 1000\n馬連 0 100000\nワイド 0 10000\n"
               "馬単 0 100000\n３連複 0 100000\n３連単 0 1000000\n");
-    EXPECT_EQ(h.Run({"sets", "show"}).out.substr(0, 10), "◎ Ptv 1,2\n");
+    EXPECT_TRUE(h.Run({"sets", "show"}).out.starts_with("◎ Ptv 1,2\n"));
     EXPECT_EQ(h.Run({"sets", "show", "nosuch"}).status, 2);
 }
 

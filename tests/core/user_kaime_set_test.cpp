@@ -224,7 +224,9 @@ TEST(UserKaimeSetTest, DamagedFilesAreReadAsFarAsTheyGo) {
         EXPECT_EQ(r.form.setListIndex, 0);
         EXPECT_EQ(r.SetIndex(), 0);
         for (const std::string& name : r.form.setList) EXPECT_EQ(name.size(), 20u);
-        if (c.sets == 2) EXPECT_EQ(SplitLines(r.FileText()), DefaultSetLines());
+        if (c.sets == 2) {
+            EXPECT_EQ(SplitLines(r.FileText()), DefaultSetLines());
+        }
     }
 
     // A short line: its flags as far as they go, the missing ones unticked, the bounds 0.
@@ -240,7 +242,8 @@ TEST(UserKaimeSetTest, DamagedFilesAreReadAsFarAsTheyGo) {
     s = ParseSetLine(line);
     EXPECT_EQ(s.Upper(BetKind::Tan), 0);
     EXPECT_EQ(s.Upper(BetKind::Fuku), 1000);
-    EXPECT_EQ(SetNameOf("short"), "short" + std::string(15, ' '));
+    EXPECT_EQ(SetNameOf(std::string(kNameOffset, '0') + "short"), "short" + std::string(15, ' '));
+    EXPECT_EQ(SetNameOf("1011"), std::string(20, ' '));
 }
 
 TEST(UserKaimeSetTest, PlaceIsKeptInItsSection) {
