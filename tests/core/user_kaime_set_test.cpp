@@ -246,6 +246,32 @@ TEST(UserKaimeSetTest, DamagedFilesAreReadAsFarAsTheyGo) {
     EXPECT_EQ(SetNameOf("1011"), std::string(20, ' '));
 }
 
+TEST(UserKaimeSetTest, AFailedWriteLeavesFileAndWindowAsTheyWere) {
+    SetRig r;
+    // A folder in the file's place can be neither read nor replaced.
+    fs::create_directories(r.File() / "keep");
+    r.Load();
+    ASSERT_EQ(r.ui.calls.size(), 1u);
+    EXPECT_TRUE(r.ui.calls[0].starts_with("error:"));
+    EXPECT_EQ(r.form.lines, DefaultSetLines());  // the window still has the default sets
+    EXPECT_EQ(r.form.setListIndex, 0);
+
+    r.ui.calls.clear();
+    EXPECT_FALSE([&] {
+        r.form.addName = "mine";
+        return AddSet(r.shell, r.form);
+    }());
+    ASSERT_EQ(r.ui.calls.size(), 1u);
+    EXPECT_TRUE(r.ui.calls[0].starts_with("error:"));
+    EXPECT_EQ(r.form.setList.size(), 2u);
+    r.ui.answers = {true};
+    SelectSet(r.shell, r.form, 1);
+    EXPECT_FALSE(DeleteSet(r.shell, r.form));
+    EXPECT_EQ(r.form.setList.size(), 2u);
+    EXPECT_EQ(r.form.setListIndex, 1);
+    EXPECT_TRUE(fs::is_directory(r.File() / "keep"));
+}
+
 TEST(UserKaimeSetTest, PlaceIsKeptInItsSection) {
     SetRig r;
     ActivateUserKaimeForm(r.shell, r.form);
