@@ -4,6 +4,7 @@
 #include "cmd_kaime.h"
 #include "cmd_raceday.h"
 #include "cmd_results.h"
+#include "cmd_sets.h"
 #include "cmd_shell.h"
 #include "cmd_store.h"
 
@@ -35,6 +36,11 @@ const std::vector<CliCommand>& CliCommands() {
          "kaime DATE RACE [--kind K|all] [--mode M] [--amount A] [--multi LIST] "
          "[--mark HORSE:ROLE]... [--cancel ROW]... [--sort COLUMN]...",
          "the bet window of a race: a kind's table (or all eight) and the summary", CmdKaime},
+        {"sets",
+         "sets [show [NAME|INDEX] | select NAME|INDEX | delete NAME|INDEX | add NAME "
+         "[--tick ROLE GROUP POSITIONS]... [--untick ROLE GROUP POSITIONS]... "
+         "[--range KIND MIN MAX]...]",
+         "list, show, select, delete or add the axis/partner user sets", CmdSets},
     };
     return commands;
 }

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "all_race_controls.h"
+#include "amount_form.h"
 #include "app/kaime_actions.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
@@ -29,6 +30,7 @@
 #include "kaime_window.h"
 #include "qt_text.h"
 #include "two_horse_bar.h"
+#include "user_kaime_form.h"
 
 namespace {
 
@@ -122,7 +124,9 @@ void MainWindow::BuildMenu() {
     connect(Item(file, "FileExitItem", "終了(&X)"), &QAction::triggered, this, &QWidget::close);
 
     QMenu* user = bar->addMenu(U("ﾕｰｻﾞｰ指定(&U)"));
-    Item(user, nullptr, "買い目候補馬設定(&K)", "買い目を構築するための軸馬・ヒモ馬を設定します");
+    connect(Item(user, "UserKaimeItem", "買い目候補馬設定(&K)",
+                 "買い目を構築するための軸馬・ヒモ馬を設定します"),
+            &QAction::triggered, this, &MainWindow::openUserKaimeForm);
     Item(user, "O1", "オッズシキイ値設定(&O)",
          "人気上位馬の逆順位を付ける際ｵｯｽﾞでの足切り値を指定します");
     connect(Item(user, "DataSpanItem", "過去走データ利用範囲指定(&S)"), &QAction::triggered, this,
@@ -131,7 +135,8 @@ void MainWindow::BuildMenu() {
                 form.exec();
             });
     Item(user, "T2", "データ自動取得時刻設定(&T)");
-    Item(user, nullptr, "投資金額設定");
+    connect(Item(user, "AmountItem", "投資金額設定"), &QAction::triggered, this,
+            &MainWindow::openAmountForm);
 
     QMenu* options = bar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
     n9_ = Item(options, "N9", "データ読込時過去走の日付を無視する(&I)");
@@ -443,3 +448,15 @@ void MainWindow::openUnprocessedDays() {
     row->addWidget(year);
     dialog.exec();
 }
+
+void MainWindow::openUserKaimeForm() {
+    UserKaimeForm form(shell_, this);
+    form.exec();
+}
+
+void MainWindow::openAmountForm() {
+    AmountForm form(shell_, this);
+    if (form.exec() == QDialog::Accepted) syncFromState();
+}
+
+// The bet window is not part of this build yet; the button shows nothing.

@@ -49,6 +49,10 @@ class MainWindow : public QMainWindow {
     // JVBtn: the acquisition window, modal; the day list is shown again after it closed.
     void openAcquisitionWindow();
     void openUnprocessedDays();  // N21
+    // "買い目候補馬設定(&K)": the user-set window, modal. "投資金額設定": the amount dialog.
+    void openUserKaimeForm();
+    void openAmountForm();
+    // "買い目画面": shows the bet window and builds its combinations.
 
     // The race day: a date chosen in DateCombo loads its day (the progress window shows
     // meanwhile); a DatList line or the arrow UpDown1 selects a race.

@@ -1,6 +1,7 @@
 #include "app/app_shell.h"
 
 #include "base/sjis.h"
+#include "betting/user_kaime_commands.h"
 #include "raceday/date_list.h"
 
 namespace sorvane {
@@ -32,6 +33,7 @@ bool AppShell::Start() {
     }
     main_.caption = Sj("Sorvane 地方競馬");
     CreateMainWindow();
+    LoadUserKaimeForm(*this, userKaimeForm_);
     return true;
 }
 

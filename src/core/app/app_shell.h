@@ -8,6 +8,7 @@
 
 #include "betting/kaime_form.h"
 #include "output/unprocessed_days.h"
+#include "betting/user_kaime_form.h"
 #include "raceday/day_context.h"
 
 namespace sorvane {
@@ -65,12 +66,16 @@ class AppShell : public DayContext {
     // The bet window TKaimeForm, made at start-up and kept for the run.
     KaimeFormState& kaimeForm() { return kaimeForm_; }
 
+    // The user-set window, created at start-up; its current set drives the race's marks.
+    UserKaimeFormState& userKaimeForm() { return userKaimeForm_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
 
     UnprocessedListState unprocessedList_;
     KaimeFormState kaimeForm_;
+    UserKaimeFormState userKaimeForm_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.
