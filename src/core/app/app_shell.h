@@ -7,8 +7,8 @@
 #include <string>
 
 #include "betting/kaime_form.h"
-#include "output/unprocessed_days.h"
 #include "betting/user_kaime_form.h"
+#include "output/unprocessed_days.h"
 #include "raceday/day_context.h"
 
 namespace sorvane {
