@@ -1,4 +1,5 @@
-// Commands of the results: the payout import of a loaded day.
+// Commands of the results and their files: the payout import of a loaded day, and the race days
+// never processed.
 #pragma once
 
 #include <string>
@@ -10,5 +11,7 @@ namespace sorvane {
 
 // payouts DATE [RACE] [--compare | --no-compare] [--ignore-dates]
 int CmdPayouts(CliContext& ctx, const std::vector<std::string>& args);
+// unprocessed YEAR [--run]
+int CmdUnprocessed(CliContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace sorvane

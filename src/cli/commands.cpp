@@ -32,6 +32,9 @@ const std::vector<CliCommand>& CliCommands() {
         {"payouts", "payouts DATE [RACE]",
          "load a day, import its payouts again (HrReadBtn) and print the race's result",
          CmdPayouts},
+        {"unprocessed", "unprocessed YEAR [--run]",
+         "list the race days of YEAR never compared (N21); --run loads each with the comparison",
+         CmdUnprocessed},
         {"kaime",
          "kaime DATE RACE [--kind K|all] [--mode M] [--amount A] [--multi LIST] "
          "[--mark HORSE:ROLE]... [--cancel ROW]... [--sort COLUMN]...",

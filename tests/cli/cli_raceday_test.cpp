@@ -125,5 +125,23 @@ TEST_F(CliRaceDay, PayoutsImportsTheDaysResultsAgain) {
     EXPECT_EQ(Run({"payouts"}).status, 2);
 }
 
+TEST_F(CliRaceDay, UnprocessedListsAndProcessesTheYearsDays) {
+    CliRun list = Run({"unprocessed", "2024"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "2024年01月05日\n2024年01月04日\n");
+    CliRun run = Run({"unprocessed", "2024", "--run"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("処理が終了しました。"), std::string::npos);
+    // Days of three races or fewer are compared but never counted as processed.
+    EXPECT_EQ(Run({"unprocessed", "2024"}).out, list.out);
+    CliRun none = Run({"unprocessed", "2023"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("2023年の未処理データはありません。"), std::string::npos);
+    EXPECT_EQ(Run({"unprocessed", "1989"}).status, 2);
+    EXPECT_EQ(Run({"unprocessed", "2025"}).status, 2);
+    EXPECT_EQ(Run({"unprocessed", "2024", "--now"}).status, 2);
+}
+
 }  // namespace
 }  // namespace sorvane
