@@ -30,6 +30,7 @@
 #include "kaime_window.h"
 #include "qt_text.h"
 #include "two_horse_bar.h"
+#include "unprocessed_days_form.h"
 #include "user_kaime_form.h"
 
 namespace {
@@ -438,15 +439,10 @@ void MainWindow::openAcquisitionWindow() {
 void MainWindow::openUnprocessedDays() {
     const std::optional<sorvane::UnprocessedDaysRequest> req = shell_.RequestUnprocessedDays();
     if (!req) return;
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("UnprocessedDaysForm"));
-    dialog.setWindowTitle(U("未読込データ処理"));
-    auto* row = new QHBoxLayout(&dialog);
-    auto* year = new QSpinBox(&dialog);
-    year->setRange(req->minYear, req->maxYear);
-    year->setValue(req->year);
-    row->addWidget(year);
+    UnprocessedDaysForm dialog(
+        shell_, *req, [this] { syncFromState(); }, this);
     dialog.exec();
+    syncFromState();
 }
 
 void MainWindow::openUserKaimeForm() {
