@@ -6,15 +6,19 @@
 #include "app/entry_actions.h"
 #include "app/kaime_actions.h"
 #include "app/later_steps.h"
+#include "app/race_select.h"
 #include "base/fields.h"
 #include "base/sjis.h"
+#include "betting/user_kaime_set.h"
 #include "cmd_raceday.h"
+#include "cmd_sets.h"
 
 namespace sorvane {
 namespace {
 
 constexpr const char* kUsage =
-    "kaime DATE RACE [--kind K|all] [--mode 0-3|均等|比例|均一|期配] [--amount A] "
+    "kaime DATE RACE [--set NAME|INDEX] [--kind K|all] [--mode 0-3|均等|比例|均一|期配] [--amount "
+    "A] "
     "[--multi LIST] [--mark HORSE:ROLE]... [--cancel ROW]... [--sort COLUMN]... "
     "[--compare | --no-compare] [--ignore-dates]";
 
@@ -25,7 +29,8 @@ int Usage(const char* why = nullptr) {
 }
 
 struct KaimeArgs {
-    std::optional<BetKind> kind;  // none with all
+    std::optional<std::string> set;  // NAME or INDEX of a user set, for this run
+    std::optional<BetKind> kind;     // none with all
     bool all = false;
     std::optional<HaibunMode> mode;
     std::optional<std::string> amount;
@@ -105,7 +110,7 @@ std::optional<std::string> TakeKaimeArgs(CliContext& ctx, std::vector<std::strin
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--kind" || a == "--mode" || a == "--amount" ||
+        const bool takesValue = a == "--set" || a == "--kind" || a == "--mode" || a == "--amount" ||
                                 a == "--multi" || a == "--mark" || a == "--cancel" || a == "--sort";
         if (!takesValue) {
             rest.push_back(a);
@@ -113,7 +118,9 @@ std::optional<std::string> TakeKaimeArgs(CliContext& ctx, std::vector<std::strin
         }
         if (i + 1 >= args.size()) return a + " needs a value";
         const std::string& v = args[++i];
-        if (a == "--kind") {
+        if (a == "--set") {
+            out.set = v;
+        } else if (a == "--kind") {
             out.all = v == "all";
             out.kind = out.all ? std::nullopt : KindOf(ctx, v);
             if (!out.all && !out.kind) return "no bet kind " + v;
@@ -165,6 +172,15 @@ int CmdKaime(CliContext& ctx, const std::vector<std::string>& argsIn) {
     if (status != kExitOk) return status;
 
     AppShell& sh = ctx.shell();
+    if (k.set) {
+        // The set for this run only, as picked in the window's list without storing SetIndex:
+        // the race is selected again so that its marks come from it.
+        const std::optional<int> i = FindSet(ctx, *k.set);
+        if (!i) return Usage(("no user set " + *k.set).c_str());
+        UserKaimeFormState& sets = sh.userKaimeForm();
+        sets.current = ParseSetLine(sets.lines[static_cast<size_t>(*i)]);
+        SelectRace(sh, sh.main().datListIndex);
+    }
     KaimeFormState& form = sh.kaimeForm();
     // The page the cancel marks and sorts act on: the kind asked for, else the window's page.
     // Set without storing Bakenshu: the options of this run leave the settings as they are.

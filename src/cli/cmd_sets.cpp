@@ -25,21 +25,6 @@ int Bad(const std::string& what) {
     return kExitUsage;
 }
 
-// The list entry named by an index (from 0) or by a name (compared as stored, padded to 20
-// bytes); nothing when there is none.
-std::optional<int> FindSet(CliContext& ctx, const std::string& arg) {
-    const UserKaimeFormState& form = ctx.shell().userKaimeForm();
-    const int count = static_cast<int>(form.setList.size());
-    if (IsAllDigits(arg)) {
-        const int64_t i = ToInt64(arg);
-        if (i < count) return static_cast<int>(i);
-    }
-    const std::string name = PadSetName(ctx.FromTerminal(arg));
-    for (int i = 0; i < count; ++i)
-        if (form.setList[static_cast<size_t>(i)] == name) return i;
-    return std::nullopt;
-}
-
 std::optional<KaimeRole> RoleOf(const std::string& sjis) {
     static const std::string circle = Sj("○");  // the mark the window's explanation uses
     for (int r = 0; r < kKaimeRoles; ++r) {
@@ -161,6 +146,19 @@ int Add(CliContext& ctx, const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+std::optional<int> FindSet(CliContext& ctx, const std::string& arg) {
+    const UserKaimeFormState& form = ctx.shell().userKaimeForm();
+    const int count = static_cast<int>(form.setList.size());
+    if (IsAllDigits(arg)) {
+        const int64_t i = ToInt64(arg);
+        if (i < count) return static_cast<int>(i);
+    }
+    const std::string name = PadSetName(ctx.FromTerminal(arg));
+    for (int i = 0; i < count; ++i)
+        if (form.setList[static_cast<size_t>(i)] == name) return i;
+    return std::nullopt;
+}
 
 int CmdSets(CliContext& ctx, const std::vector<std::string>& args) {
     if (!ctx.StartShell()) return kExitError;

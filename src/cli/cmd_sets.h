@@ -2,6 +2,7 @@
 // userkaimeset2.dat as the user-set window does.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,5 +11,9 @@
 namespace sorvane {
 
 int CmdSets(CliContext& ctx, const std::vector<std::string>& args);
+
+// The set-list entry named by an index (from 0) or by a name (compared as stored, padded to 20
+// bytes); nothing when there is none. The shell must have started.
+std::optional<int> FindSet(CliContext& ctx, const std::string& arg);
 
 }  // namespace sorvane

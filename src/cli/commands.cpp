@@ -36,7 +36,7 @@ const std::vector<CliCommand>& CliCommands() {
          "list the race days of YEAR never compared (N21); --run loads each with the comparison",
          CmdUnprocessed},
         {"kaime",
-         "kaime DATE RACE [--kind K|all] [--mode M] [--amount A] [--multi LIST] "
+         "kaime DATE RACE [--set NAME|INDEX] [--kind K|all] [--mode M] [--amount A] [--multi LIST] "
          "[--mark HORSE:ROLE]... [--cancel ROW]... [--sort COLUMN]...",
          "the bet window of a race: a kind's table (or all eight) and the summary", CmdKaime},
         {"sets",

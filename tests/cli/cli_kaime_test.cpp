@@ -87,5 +87,29 @@ TEST_F(CliKaime, AllKindsAndWrongOptions) {
     EXPECT_EQ(Run({"--cancel", "1"}).status, 2);  // no marks, no row 1
 }
 
+TEST_F(CliKaime, ASetForThisRunOnly) {
+    const std::string home_ = home.path().string();
+    auto cli = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--home", home_, "--yes"});
+        return Cli(args, nullptr, std::make_unique<FixedClock>(2024, 2, 1, 9, 0, 0));
+    };
+    // A set whose ◎ is the favourite by win popularity, which needs no comparison; then the
+    // default set selected again.
+    ASSERT_EQ(cli({"sets", "add", "人気", "--tick", "◎", "TN", "1"}).status, 0);
+    ASSERT_EQ(cli({"sets", "select", "0"}).status, 0);
+
+    // The default set marks by the comparison's ranks: without a comparison, no 単勝 row.
+    CliRun plain = Run({"--kind", "単勝"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    CliRun favourite = Run({"--set", "人気", "--kind", "単勝"});
+    ASSERT_EQ(favourite.status, 0) << favourite.err;
+    EXPECT_EQ(plain.out.find("\t 1\t"), std::string::npos) << plain.out;
+    EXPECT_NE(favourite.out, plain.out);
+    EXPECT_EQ(Run({"--set", "2", "--kind", "単勝"}).out, favourite.out);
+    // The run left the selection as it was.
+    EXPECT_EQ(SettingsFile(home.path() / "sorvane.ini").ReadInteger("Kaime", "SetIndex", -1), 0);
+    EXPECT_EQ(Run({"--set", "なし"}).status, 2);
+}
+
 }  // namespace
 }  // namespace sorvane
