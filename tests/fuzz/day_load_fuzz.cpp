@@ -11,12 +11,15 @@
 //
 // Invariants: the tables stay within 96 races of 18 runners; every loaded race record is the
 // file's record at its fixed place (a line of another length shifts nothing); the day list has
-// one line per race in use; the load changes no file; nothing outside the program folder
+// one line per race in use; an odds record is one of the file's at its fixed place, of its
+// race; the load changes no file; nothing outside the program folder
 // changes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "base/fields.h"
 #include "base/sjis.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
@@ -61,7 +64,32 @@ std::string PathOf(const std::string& tag, const std::string& dataFolder) {
     return {};
 }
 
-void CheckTables(AppShell& shell, const std::string& raData) {
+// Odds files by kind 1..6 as planted (empty when none).
+using OddsFiles = std::array<std::string, 7>;
+
+// Every odds record taken into a slot is a record of the file at a whole multiple of the
+// record length, of the slot's track and race.
+void CheckOdds(const RaceDay& day, int slot, const OddsFiles& odds) {
+    const RaRecord ra(day.raceTable.At(slot));
+    for (int kind = 1; kind <= 6; ++kind) {
+        const RecordTable& table = day.OddsTable(kind);
+        if (!table.Filled(slot)) continue;
+        const std::string_view file = odds[static_cast<size_t>(kind)];
+        const size_t len = table.Length();
+        const std::string_view rec = table.At(slot);
+        FUZZ_CHECK(Field(rec, 19, 2) == ra.TrackCode() && Field(rec, 25, 2) == ra.RaceNumberText());
+        bool found = false;
+        for (size_t at = 0; at < file.size() && !found; at += len) {
+            const std::string_view there = file.substr(at, len);
+            found = rec.substr(0, there.size()) == there;
+        }
+        FUZZ_CHECK(found);
+    }
+}
+
+// After a load that ended early (a missing runner) the race records read so far stay in the
+// table, but the day list is empty and only the slots before raceCount count as loaded.
+void CheckTables(AppShell& shell, const std::string& raData, const OddsFiles& odds, bool loaded) {
     RaceDay& day = shell.day();
     MainFormState& m = shell.main();
     FUZZ_CHECK(day.raceCount >= 0 && day.raceCount <= kMaxRaces);
@@ -72,13 +100,14 @@ void CheckTables(AppShell& shell, const std::string& raData) {
         FUZZ_CHECK(c >= 0 && c <= kMaxRunners);
         if (!day.SlotInUse(s)) continue;
         ++inUse;
-        FUZZ_CHECK(s < day.raceCount);
+        FUZZ_CHECK(s < day.raceCount || (!loaded && s == day.raceCount));
         // Slot s is the file's record s, at s * 1272 whatever the lines before it hold.
         std::string_view rec = day.raceTable.At(s);
         FUZZ_CHECK(static_cast<size_t>(s) * size < raData.size());
         std::string_view file =
             std::string_view(raData).substr(static_cast<size_t>(s) * size, size);
         FUZZ_CHECK(rec.substr(0, file.size()) == file);
+        CheckOdds(day, s, odds);
         for (int k = 0; k < kMaxPastRuns; ++k)
             for (int h = 0; h < kMaxRunners; ++h) {
                 const int mark = day.pastRunMark[static_cast<size_t>(s)][static_cast<size_t>(h)]
@@ -86,7 +115,7 @@ void CheckTables(AppShell& shell, const std::string& raData) {
                 FUZZ_CHECK(mark >= 0 && mark <= 2);
             }
     }
-    FUZZ_CHECK(m.datListItems.empty() || static_cast<int>(m.datListItems.size()) == inUse);
+    FUZZ_CHECK(loaded ? static_cast<int>(m.datListItems.size()) == inUse : m.datListItems.empty());
     FUZZ_CHECK(m.datListIndex >= -1 && m.datListIndex < static_cast<int>(m.datListItems.size()));
 }
 
@@ -100,12 +129,15 @@ void Run(std::string_view data) {
     const std::string dataFolder = opts.find('l') != std::string::npos ? "data" : "DATA";
     Sandbox box;
     std::string raData;
+    OddsFiles odds;
     for (const InputFile& f : in.files) {
         const std::string rel = PathOf(f.name, dataFolder);
         if (rel.empty()) continue;
         const std::string content = JoinCrLf(f.lines);
         if (PlantFile(box.Home(), rel, content)) box.Planted(rel);
         if (f.name == "RA") raData = content;
+        if (f.name.size() == 2 && f.name[0] == 'O' && f.name[1] >= '1' && f.name[1] <= '6')
+            odds[static_cast<size_t>(f.name[1] - '0')] = content;
     }
 
     testing::FakeUi ui;
@@ -121,11 +153,11 @@ void Run(std::string_view data) {
     options.compareAll = opts.find('c') != std::string::npos;
     const bool loaded = LoadDay(shell, DayStamp(kDate), options);
     FUZZ_CHECK(!loaded || !raData.empty() || shell.main().datListItems.empty());
-    CheckTables(shell, raData);
+    CheckTables(shell, raData, odds, loaded);
     const int lines = static_cast<int>(shell.main().datListItems.size());
     for (int line = 1; line < lines && line < 4; ++line) {
         SelectRace(shell, line);
-        CheckTables(shell, raData);
+        CheckTables(shell, raData, odds, loaded);
     }
     FUZZ_CHECK(TreeOf(box.Home()) == before);
     box.Check();

@@ -34,8 +34,9 @@ void CheckSpans(std::string_view data) {
             FUZZ_CHECK(data.substr(at, 2) == "\r\n");
             at += 2;
         } else {
-            FUZZ_CHECK(at == data.size() || data[at] == '\n');
-            FUZZ_CHECK(rec.back() != '\r' || at == data.size());
+            // A lone LF, the end of the data, or a CR that ends the data.
+            FUZZ_CHECK(at == data.size() || data[at] == '\n' ||
+                       (data[at] == '\r' && at + 1 == data.size()));
         }
         FUZZ_CHECK(copies[i] == std::string(rec) + "\r\n");
     }

@@ -57,10 +57,13 @@ struct Store {
 };
 
 Store MakeStore(const fs::path& scratch) {
+    // The season ends on the day the targets load.
     feedgen::FeedOptions fo;
-    fo.out = scratch / "feed";
-    fo.start = 19688;  // 2023-11-27: the season ends on the day the targets load
-    fo.days = 40;
+    std::string error;
+    if (!feedgen::ParseFeedArgs(
+            {"--out", (scratch / "feed").string(), "--start", "2023-11-27", "--days", "40"}, fo,
+            error))
+        throw std::runtime_error(error);
     feedgen::GenerateFeed(fo);
     Store s{scratch / "home", {}};
     fs::create_directories(s.home);
@@ -79,6 +82,13 @@ Store MakeStore(const fs::path& scratch) {
     return s;
 }
 
+// The line of a day file with the race's key.
+std::string OfRace(const std::vector<std::string>& lines, std::string_view ra) {
+    for (const auto& l : lines)
+        if (RaceKeyOf(l) == RaceKeyOf(ra)) return l;
+    throw std::runtime_error("no line of the race");
+}
+
 fs::path DayFile(const Store& s, DayFileKind kind, std::string_view track = {}) {
     return s.home / "Data" / NativeName(DayFileName(kind, DayStamp(kDay), track));
 }
@@ -94,36 +104,62 @@ void Write(const Store& s, const fs::path& out) {
     std::vector<std::string> o1 = LinesOf(DayFile(s, DayFileKind::O1));
     std::vector<std::string> o2 = LinesOf(DayFile(s, DayFileKind::O2));
     const int n1 = first.RegisteredRunners();
-
-    // Two races of the first track, their runner slots and the horses' files.
-    std::string raBlock = "@RA\n" + Plus(ra[0]) + "\n" + Plus(ra[1]) + "\n";
-    std::string seBlock = "@SE " + track + "\n";
-    for (int slot = 0; slot < 2 * 18; ++slot) {
-        const std::string& l = runners[static_cast<size_t>(slot)];
-        seBlock +=
-            (l.find_first_not_of(' ') == std::string::npos ? std::string("+SE") : Plus(l)) + "\n";
-    }
-    std::string horses;
-    std::string someKak, kakBlood;
-    for (int h = 0; h < n1 && h < 3; ++h) {
-        const std::string blood(SeRecord(runners[static_cast<size_t>(h)]).BloodNumber());
+    auto kakOf = [&](std::string_view blood) {
         std::string data;
-        ReadWholeFile(s.home / "SEI" / blood.substr(0, 4) / (blood + ".kak"), data);
-        PastRunFile f{std::string(data)};
+        if (blood.size() == kBloodNumberLength)
+            ReadWholeFile(
+                s.home / "SEI" / std::string(blood.substr(0, 4)) / (std::string(blood) + ".kak"),
+                data);
+        return data;
+    };
+    auto bloodAt = [&](int race, int horse) {
+        return std::string(SeRecord(runners[RunnerSlot(race, horse)]).BloodNumber());
+    };
+
+    // The race of the first track whose first three runners have the most past runs, cut to
+    // three runners, with its runner slots and the horses' files.
+    size_t best = 0, bestRuns = 0;
+    for (size_t i = 0; i < ra.size(); ++i) {
+        const RaRecord r(ra[i]);
+        if (r.TrackCode() != track || r.RaceNumber() < 1 || r.RaceNumber() > 12) continue;
+        size_t runs = 0;
+        for (int h = 1; h <= 3; ++h) runs += kakOf(bloodAt(r.RaceNumber(), h)).size();
+        if (runs > bestRuns) {
+            best = i;
+            bestRuns = runs;
+        }
+    }
+    const std::string race = std::string(ra[best]).replace(881, 2, "03");
+    const int number = RaRecord(race).RaceNumber();
+    const std::string raBlock = "@RA\n" + Plus(race) + "\n";
+    std::string seBlock = "@SE " + track + "\n";
+    for (size_t slot = 0; slot < RunnerSlot(number, 4); ++slot)
+        seBlock += (slot < RunnerSlot(number, 1) ? std::string("+SE") : Plus(runners[slot])) + "\n";
+    std::string horses;
+    for (int h = 1; h <= 3; ++h) {
+        const std::string blood = bloodAt(number, h);
+        PastRunFile f{kakOf(blood)};
         horses += "@KAK " + blood + "\n";
         std::string yos = "@YOS " + blood + "\n";
-        for (size_t n = 0; n < f.Count() && n < 3; ++n) {
+        for (size_t n = 0; n < f.Count() && n < 4; ++n) {
             const PastRunRecord r = f.Record(n);
             horses += Plus(WithoutLineEnd(r.raw)) + "\n";
             yos += "+" + std::string(r.Date()) + std::string(r.TrackCode()) + "010105" +
                    std::string(28, ' ') + (n % 2 ? " 1" : " 2") + "\n";
         }
         horses += yos;
-        if (f.Count() > someKak.size() / kPastRunRecordSize) {
-            someKak = data;
-            kakBlood = blood;
-        }
     }
+    // The longest past-run file of the store, cut to four records.
+    std::string someKak;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(s.home / "SEI", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() != ".kak") continue;
+        std::string data;
+        ReadWholeFile(it->path(), data);
+        if (data.size() > someKak.size()) someKak = data;
+    }
+    someKak.resize(std::min(someKak.size(), 4 * kPastRunRecordSize));
 
     // nv_store: the records of two races as they come, in bulk; the same through the real-time
     // result store into an existing day file; odds with a tiny budget and a post-time change.
@@ -134,7 +170,8 @@ void Write(const Store& s, const fs::path& out) {
         bulk += hr[0] + "\n" + o1[0] + "\n";
         Put(d, "bulk_race", bulk);
         std::string compact = "B\n" + Plus(ra[0]) + "\n" + Plus(ra[1]) + "\n";
-        for (int h = 0; h < n1; ++h) compact += Plus(runners[static_cast<size_t>(h)]) + "\n";
+        for (int h = 0; h < n1 && h < 3; ++h)
+            compact += Plus(runners[static_cast<size_t>(h)]) + "\n";
         compact += Plus(hr[0]) + "\n" + Plus(o2[0]) + "\n";
         Put(d, "bulk_compact", compact);
         std::string realtime = "R\n" + Plus(ra[1]) + "\n" + Plus(hr[1]) + "\n";
@@ -144,18 +181,18 @@ void Write(const Store& s, const fs::path& out) {
         Put(d, "realtime_existing", realtime);
         std::string tc = "+TC7" + std::string(ra[0].substr(3, 24)) + "01051420" + "1435";
         Put(d, "odds_budget",
-            "Bs-\n" + Plus(o1[0]) + "\n" + Plus(o1[1]) + "\n" + tc + "\n" +
+            "Bs-\n" + Plus(OfRace(o1, race)) + "\n" + Plus(o1[0]) + "\n" + tc + "\n" +
                 Plus(std::string(ra[0]).replace(25, 2, "13")) + "\n");
     }
 
     // day_load: the day's first two races with runners, payouts, odds and three horses' files.
     {
         const fs::path d = out / "day_load";
-        Put(d, "two_races", "\n" + raBlock + seBlock + "@HR\n" + Plus(hr[0]) + "\n");
+        Put(d, "one_race", "\n" + raBlock + seBlock + "@HR\n" + Plus(OfRace(hr, race)) + "\n");
         Put(d, "with_horses", "i\n" + raBlock + seBlock + horses);
         Put(d, "odds_compare",
-            "cl\n" + raBlock + seBlock + "@O1\n" + Plus(o1[0]) + "\n" + Plus(o1[1]) + "\n" +
-                horses);
+            "cl\n" + raBlock + seBlock + "@O1\n" + Plus(OfRace(o1, race)) + "\n" + Plus(o1[0]) +
+                "\n" + horses);
     }
 
     // past_run: whole files, one cut short, one with a line of another length.
@@ -203,24 +240,27 @@ void Write(const Store& s, const fs::path& out) {
     // time_series: the day's first race and snapshots of its O1 and O2 at three times.
     {
         const fs::path d = out / "time_series";
-        const std::string name = std::string(first.TrackCode()) + std::string(first.MeetingText()) +
-                                 std::string(first.DayOfMeetingText()) +
-                                 std::string(first.RaceNumberText());
-        auto snapshots = [&](const std::string& rec, const char* ext) {
+        const RaRecord r(race);
+        const std::string name = std::string(r.TrackCode()) + std::string(r.MeetingText()) +
+                                 std::string(r.DayOfMeetingText()) +
+                                 std::string(r.RaceNumberText());
+        auto snapshots = [&](const std::string& rec, const char* ext, size_t times) {
             std::string block = std::string("@SNAP ") + kDay + "/" + name + ext + "\n";
-            for (const char* at : {"01041800", "01051400", "01051425"}) {
+            const char* const at[] = {"01051400", "01041800", "01051425"};
+            for (size_t t = 0; t < times; ++t) {
                 std::string l = rec;
-                l.replace(27, 8, at);
+                l.replace(27, 8, at[t]);
                 block += Plus(l) + "\n";
             }
             return block;
         };
-        const std::string raOne = "@RA\n" + Plus(ra[0]) + "\n";
+        const std::string& raOne = raBlock;
         Put(d, "o1_o2",
-            "1430\n" + raOne + seBlock + snapshots(o1[0], ".nvO1") + snapshots(o2[0], ".nvO2"));
+            "1430\n" + raOne + seBlock + snapshots(OfRace(o1, race), ".nvO1", 3) +
+                snapshots(OfRace(o2, race), ".nvO2", 1));
         Put(d, "existing_day_file",
             raOne + seBlock + "@O1\n" + Plus(o1[1]) + "\n" + Plus(o1[0]) + "\n" +
-                snapshots(o1[0], ".nvO1"));
+                snapshots(OfRace(o1, race), ".nvO1", 2));
     }
 
     // feed_files: the start of bulk files as served, and a folder listing.
