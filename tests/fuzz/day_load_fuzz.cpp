@@ -21,8 +21,7 @@
 
 #include "base/fields.h"
 #include "base/sjis.h"
-#include "fake_clock.h"
-#include "fake_ports.h"
+#include "fuzz_shell.h"
 #include "fuzz_support.h"
 #include "raceday/day_load.h"
 #include "raceday/prediction_index.h"
@@ -140,12 +139,7 @@ void Run(std::string_view data) {
             odds[static_cast<size_t>(f.name[1] - '0')] = content;
     }
 
-    testing::FakeUi ui;
-    FixedClock clock(2024, 2, 1, 10, 0, 0);
-    testing::FakePlatform platform;
-    testing::FakeLink link;
-    AppShell shell(ProgramFolder(box.Home()), ShellPorts{ui, clock, platform, link});
-    shell.Start();
+    AppShell& shell = FuzzShell::Started();
     const auto before = TreeOf(box.Home());
 
     DayLoadOptions options;

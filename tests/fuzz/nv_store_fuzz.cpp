@@ -79,11 +79,13 @@ void CheckStored(const ProgramFolder& folder, const std::map<std::string, Expect
         }
         // The store may zero the creation date (bytes 2..10); from the race key on the line
         // is the record's, and of the record's length.
+        // A planted file may hold other lines of the key, of any length: they stay as they were.
         int same = 0;
         for (const auto& l : lines) {
             if (RaceKeyOf(l) != RaceKeyOf(e.line)) continue;
-            FUZZ_CHECK(l.size() == e.line.size());
-            if (l.compare(11, std::string::npos, e.line, 11) == 0) ++same;
+            FUZZ_CHECK(planted || l.size() == e.line.size());
+            if (l.size() == e.line.size() && l.compare(11, std::string::npos, e.line, 11) == 0)
+                ++same;
         }
         FUZZ_CHECK(planted ? same >= 1 : same == 1);
     }

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "base/collate.h"
-#include "fake_clock.h"
-#include "fake_ports.h"
+#include "fuzz_shell.h"
 #include "fuzz_support.h"
 #include "shell/app_shell.h"
 #include "shell/ini_file.h"
@@ -85,12 +84,7 @@ void Run(std::string_view data) {
         settings.WriteInteger(probes.back().first, probes.back().second, -12);
         FUZZ_CHECK(settings.ReadInteger(probes.back().first, probes.back().second, 0) == -12);
     }
-    testing::FakeUi ui;
-    FixedClock clock(2024, 2, 1, 10, 0, 0);
-    testing::FakePlatform platform;
-    testing::FakeLink link;
-    AppShell shell(ProgramFolder(box.Home()), ShellPorts{ui, clock, platform, link});
-    shell.Start();
+    FuzzShell::Started();
     box.Check();
 }
 

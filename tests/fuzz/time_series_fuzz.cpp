@@ -22,8 +22,7 @@
 
 #include "base/fields.h"
 #include "base/sjis.h"
-#include "fake_clock.h"
-#include "fake_ports.h"
+#include "fuzz_shell.h"
 #include "fuzz_support.h"
 #include "odds/time_series_odds.h"
 #include "raceday/day_load.h"
@@ -110,13 +109,8 @@ void Run(std::string_view data) {
     }
     box.FreezeOutside();
 
-    testing::FakeUi ui;
-    FixedClock clock(2024, 2, 1, 10, 0, 0);
-    testing::FakePlatform platform;
-    testing::FakeLink link;
     const ProgramFolder folder(box.Home());
-    AppShell shell(folder, ShellPorts{ui, clock, platform, link});
-    shell.Start();
+    AppShell& shell = FuzzShell::Started();
     shell.settings().WriteString("Dir", "jikeiretu", SjisFromPath(box.Outside()));
     shell.main().dateComboItems = {DayStamp(kDate)};
     shell.main().dateComboIndex = 0;
