@@ -97,7 +97,8 @@ inline InputBlocks SplitBlocks(std::string_view data) {
 }
 
 // Every regular file and folder under dir with its content (folders: empty), by relative
-// path. Symbolic links are listed as "->" entries and never followed.
+// path; folders end in "/". A symbolic link is never followed: it is listed as its path and
+// a NUL (which no file name holds), with no content.
 inline std::map<std::string, std::string> TreeOf(const fs::path& dir) {
     std::map<std::string, std::string> tree;
     std::error_code ec;
@@ -106,7 +107,7 @@ inline std::map<std::string, std::string> TreeOf(const fs::path& dir) {
         std::error_code sec;
         const fs::file_status st = it->symlink_status(sec);
         if (fs::is_symlink(st)) {
-            tree[rel.string()] = "->";
+            tree[rel.string() + '\0'] = "";
         } else if (fs::is_regular_file(st)) {
             std::string content;
             ReadWholeFile(it->path(), content);
@@ -164,7 +165,7 @@ class Sandbox {
         }
         FUZZ_CHECK(TreeOf(Outside()) == outside_);
         for (const auto& [rel, content] : TreeOf(Home())) {
-            FUZZ_CHECK(content != "->");
+            FUZZ_CHECK(rel.find('\0') == std::string::npos);
             FUZZ_CHECK(!IsReplaceTemp(rel) || planted_.count(rel) != 0);
         }
     }
