@@ -87,8 +87,10 @@ void CheckOdds(const RaceDay& day, int slot, const OddsFiles& odds) {
 }
 
 // After a load that ended early (a missing runner) the race records read so far stay in the
-// table, but the day list is empty and only the slots before raceCount count as loaded.
-void CheckTables(AppShell& shell, const std::string& raData, const OddsFiles& odds, bool loaded) {
+// table, but the day list is empty and only the slots before raceCount count as loaded. raData
+// is null when the day has no race file: the load then stops before it clears the tables, which
+// keep the day before (the one shell serves every input, as the program's serves every day).
+void CheckTables(AppShell& shell, const std::string* raData, const OddsFiles& odds, bool loaded) {
     RaceDay& day = shell.day();
     MainFormState& m = shell.main();
     FUZZ_CHECK(day.raceCount >= 0 && day.raceCount <= kMaxRaces);
@@ -99,12 +101,13 @@ void CheckTables(AppShell& shell, const std::string& raData, const OddsFiles& od
         FUZZ_CHECK(c >= 0 && c <= kMaxRunners);
         if (!day.SlotInUse(s)) continue;
         ++inUse;
+        if (raData == nullptr) continue;
         FUZZ_CHECK(s < day.raceCount || (!loaded && s == day.raceCount));
         // Slot s is the file's record s, at s * 1272 whatever the lines before it hold.
         std::string_view rec = day.raceTable.At(s);
-        FUZZ_CHECK(static_cast<size_t>(s) * size < raData.size());
+        FUZZ_CHECK(static_cast<size_t>(s) * size < raData->size());
         std::string_view file =
-            std::string_view(raData).substr(static_cast<size_t>(s) * size, size);
+            std::string_view(*raData).substr(static_cast<size_t>(s) * size, size);
         FUZZ_CHECK(rec.substr(0, file.size()) == file);
         CheckOdds(day, s, odds);
         for (int k = 0; k < kMaxPastRuns; ++k)
@@ -128,13 +131,18 @@ void Run(std::string_view data) {
     const std::string dataFolder = opts.find('l') != std::string::npos ? "data" : "DATA";
     Sandbox box;
     std::string raData;
+    bool haveRa = false;
     OddsFiles odds;
     for (const InputFile& f : in.files) {
         const std::string rel = PathOf(f.name, dataFolder);
         if (rel.empty()) continue;
         const std::string content = JoinCrLf(f.lines);
-        if (PlantFile(box.Home(), rel, content)) box.Planted(rel);
-        if (f.name == "RA") raData = content;
+        if (!PlantFile(box.Home(), rel, content)) continue;
+        box.Planted(rel);
+        if (f.name == "RA") {
+            raData = content;
+            haveRa = true;
+        }
         if (f.name.size() == 2 && f.name[0] == 'O' && f.name[1] >= '1' && f.name[1] <= '6')
             odds[static_cast<size_t>(f.name[1] - '0')] = content;
     }
@@ -146,12 +154,13 @@ void Run(std::string_view data) {
     options.ignoreDates = opts.find('i') != std::string::npos;
     options.compareAll = opts.find('c') != std::string::npos;
     const bool loaded = LoadDay(shell, DayStamp(kDate), options);
-    FUZZ_CHECK(!loaded || !raData.empty() || shell.main().datListItems.empty());
-    CheckTables(shell, raData, odds, loaded);
+    FUZZ_CHECK(!loaded || haveRa);
+    const std::string* ra = haveRa ? &raData : nullptr;
+    CheckTables(shell, ra, odds, loaded);
     const int lines = static_cast<int>(shell.main().datListItems.size());
     for (int line = 1; line < lines && line < 4; ++line) {
         SelectRace(shell, line);
-        CheckTables(shell, raData, odds, loaded);
+        CheckTables(shell, ra, odds, loaded);
     }
     FUZZ_CHECK(TreeOf(box.Home()) == before);
     box.Check();
