@@ -55,7 +55,9 @@ void FindFeedRecords(std::string_view data, std::vector<FeedRecordSpan>& spans) 
         size_t end = nl == std::string_view::npos ? data.size() : nl;
         bool cr = end > start && data[end - 1] == '\r';
         if (cr) --end;
-        if (end > start) spans.push_back({start, end - start, cr});
+        // A CR is a CR LF in the data only where the LF follows; a CR that ends the data is
+        // dropped like any line end, and the record gets its CR LF added.
+        if (end > start) spans.push_back({start, end - start, cr && nl != std::string_view::npos});
         start = next;
     }
 }

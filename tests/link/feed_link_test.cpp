@@ -10,6 +10,7 @@
 #include "fake_clock.h"
 #include "feed_test_support.h"
 #include "link/absent_link.h"
+#include "link/feed_files.h"
 #include "link/link_factory.h"
 
 namespace sorvane {
@@ -177,6 +178,46 @@ TEST_F(FeedLinkTest, UntrustedContentIsServedSafely) {
     EXPECT_EQ(link.NVRead(rec, 100, file), kFeedBadRecord);
     std::string bytes;
     EXPECT_EQ(link.NVGets(bytes, 100, file), kFeedBadRecord);
+}
+
+TEST(FeedRecordsTest, ACrLfFlagOnlyWhereTheLfFollows) {
+    // A CR that ends the data is a line end without its LF: the record must get its CR LF
+    // added, not be served with the lone CR as though it were CR LF.
+    struct Case {
+        std::string data;
+        std::vector<std::string> records;  // as served, each with its CR LF
+        std::vector<bool> crLf;
+    };
+    const Case cases[] = {
+        {"RA1\r\nRA2\r", {"RA1\r\n", "RA2\r\n"}, {true, false}},
+        {"RA1\r", {"RA1\r\n"}, {false}},
+        {"RA1\r\r", {"RA1\r\r\n"}, {false}},
+        {"RA1\r\r\n\r", {"RA1\r\r\n"}, {true}},
+        {"RA1\nRA2", {"RA1\r\n", "RA2\r\n"}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<FeedRecordSpan> spans;
+        FindFeedRecords(c.data, spans);
+        std::vector<bool> crLf;
+        for (const FeedRecordSpan& s : spans) {
+            crLf.push_back(s.crLf);
+            if (s.crLf) {
+                EXPECT_EQ(c.data.substr(s.offset + s.length, 2), "\r\n");
+            }
+        }
+        EXPECT_EQ(crLf, c.crLf) << c.data;
+        EXPECT_EQ(SplitFeedRecords(c.data), c.records) << c.data;
+    }
+}
+
+TEST_F(FeedLinkTest, AFileEndingInACrServesItsLastRecordWithCrLf) {
+    Put("RACEDIFN/20250102100000_a.nvd", "RA1\r\nRA2\r");
+    FeedLink link(Feed(), clock_);
+    ASSERT_EQ(link.NVInit("SORVANE"), 0);
+    NvOpenInfo info;
+    ASSERT_EQ(link.NVOpen("RACEDIFN", "20250101000000", 1, info), 0);
+    EXPECT_EQ(ReadAll(link), (std::vector<std::string>{"20250102100000_a.nvd:RA1\r\n",
+                                                       "20250102100000_a.nvd:RA2\r\n", "-1", "0"}));
 }
 
 TEST_F(FeedLinkTest, DownloadCountIsCountedUpByStatusAndHoldsBackTheLastFiles) {
