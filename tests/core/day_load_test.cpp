@@ -316,7 +316,20 @@ TEST(DayLoadDays, MissingAndIncompleteDays) {
         EXPECT_TRUE(r.main().datListItems.empty()) << c.what;
         EXPECT_FALSE(r.main().pageControl5Visible) << c.what;
         EXPECT_FALSE(r.main().prgrsForm.visible) << c.what;
+        // Nothing of the day stays in use behind the empty day list.
+        EXPECT_FALSE(r.day().SlotInUse(0)) << c.what;
     }
+}
+
+TEST(DayLoadDays, AMissingDayLeavesNoRaceOfTheDayBefore) {
+    DayRig r;
+    r.writer.AddRace({.race = 1});
+    ASSERT_TRUE(r.Load());
+    ASSERT_TRUE(r.day().SlotInUse(0));
+    EXPECT_FALSE(LoadDay(*r.shell, DayStamp("20240106"),
+                         {.ignoreDates = std::nullopt, .compareAll = false}));
+    EXPECT_TRUE(r.main().datListItems.empty());
+    EXPECT_FALSE(r.day().SlotInUse(0));
 }
 
 TEST(DayLoadDays, DamagedFilesNeverCrash) {

@@ -6,7 +6,7 @@
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "fuzz_support.h"
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 
 namespace sorvane::fuzz {
 

@@ -15,7 +15,7 @@
 #include "base/collate.h"
 #include "fuzz_shell.h"
 #include "fuzz_support.h"
-#include "shell/app_shell.h"
+#include "app/app_shell.h"
 #include "shell/ini_file.h"
 #include "shell/settings_file.h"
 

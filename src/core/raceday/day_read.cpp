@@ -102,6 +102,8 @@ bool ReadRaces(DayContext& shell, DayReader& reader, const std::string& raData,
             m.prgrsForm.Close();
             m.datListItems.clear();
             m.datListIndex = -1;
+            // Nor the races read before the missing one: the day is not loaded.
+            day.ClearRecords();
             shell.ui().Beep();
             shell.ui().Inform(stamp + MsgIncompleteDay());
             return false;
@@ -200,6 +202,9 @@ bool ReadDayRaces(DayContext& shell, const std::string& stamp) {
         shell.ui().Inform(stamp + MsgNoDay());
         m.datListItems.clear();
         m.datListIndex = -1;
+        // The day list is empty now: no race of the day before may stay in use behind it, for
+        // the rank computation or an odds import to walk.
+        day.ClearRecords();
         return false;
     }
 
