@@ -43,6 +43,8 @@ class CliContext {
     TerminalUi& ui() { return ui_; }
     CliPlatform& platform() { return platform_; }
     const CliOptions& options() const { return options_; }
+    // Where messages to standard error go (the caller's stream in tests).
+    std::FILE* err() const { return streams_.err; }
 
     // Writes Shift-JIS text to standard output in the chosen encoding.
     void Print(const std::string& sjis);

@@ -5,6 +5,7 @@
 #include "base/sjis.h"
 #include "base/text_format.h"
 #include "cmd_raceday.h"
+#include "date_arg.h"
 #include "shell/bet_kind.h"
 #include "shell/kaime_label.h"
 #include "store/day_stamp.h"
@@ -21,16 +22,6 @@ constexpr const char* kLoadUsage = "load DATE [--compare | --no-compare] [--igno
 constexpr const char* kShowUsage =
     "show DATE RACE header|entry|detail|result|pairs|wins|odds KIND [--compare | --no-compare] "
     "[--ignore-dates]";
-
-// The day stamp of a DATE argument: the stamp itself (yyyy年mm月dd日) or yyyy-mm-dd.
-std::string StampOfArg(const std::string& sjisArg) {
-    if (!DateOfDayStamp(sjisArg).empty()) return sjisArg;
-    if (sjisArg.size() == 10 && sjisArg[4] == '-' && sjisArg[7] == '-') {
-        std::string date = sjisArg.substr(0, 4) + sjisArg.substr(5, 2) + sjisArg.substr(8, 2);
-        if (IsNameDate(date)) return DayStamp(date);
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -56,11 +47,18 @@ bool TakeLoadOptions(std::vector<std::string>& args, DayLoadOptions& options) {
 
 // Starts the shell and loads the day as the date box does; the status to return otherwise.
 int LoadFromArg(CliContext& ctx, const std::string& dateArg, const DayLoadOptions& options) {
-    std::string stamp = StampOfArg(ctx.FromTerminal(dateArg));
-    if (stamp.empty()) {
-        std::fprintf(stderr, "sorvane-cli: %s is no date (use 2024-01-05 or 2024年01月05日)\n",
-                     dateArg.c_str());
-        return kExitUsage;
+    std::string stamp;
+    switch (ParseDateArg(ctx.FromTerminal(dateArg), stamp)) {
+        case DateArgStatus::Ok:
+            break;
+        case DateArgStatus::NotADate:
+            std::fprintf(ctx.err(),
+                         "sorvane-cli: %s is no date (use 2024-01-05 or 2024年01月05日)\n",
+                         dateArg.c_str());
+            return kExitUsage;
+        case DateArgStatus::NoSuchDay:
+            std::fprintf(ctx.err(), "sorvane-cli: %s is no day of the calendar\n", dateArg.c_str());
+            return kExitUsage;
     }
     if (!ctx.StartShell()) return kExitError;
     AppShell& sh = ctx.shell();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "base/calendar_date.h"
 #include "base/sjis.h"
 #include "base/text_format.h"
 #include "store/acquisition.h"
@@ -108,6 +109,10 @@ int CmdAcquire(CliContext& ctx, const std::vector<std::string>& args) {
     if (!from.empty() && !ParseDateTime(from, fromTime)) {
         std::fprintf(stderr, "sorvane-cli: --from needs \"yyyy/mm/dd hh:nn:ss\", not %s\n",
                      from.c_str());
+        return kExitUsage;
+    }
+    if (!from.empty() && !IsCalendarDate(fromTime.year, fromTime.month, fromTime.day)) {
+        std::fprintf(ctx.err(), "sorvane-cli: --from %s is no day of the calendar\n", from.c_str());
         return kExitUsage;
     }
     if (!ctx.StartShell()) return kExitError;

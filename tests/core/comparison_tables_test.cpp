@@ -63,7 +63,10 @@ struct Rig : DayRig {
 
 std::string Row(const Grid& g, int row) {
     std::string out;
-    for (int c = 0; c < g.ColCount(); ++c) out += (c ? "|" : "") + Utf8FromSjis(g.Text(c, row));
+    for (int c = 0; c < g.ColCount(); ++c) {
+        if (c) out += '|';
+        out += Utf8FromSjis(g.Text(c, row));
+    }
     return out;
 }
 

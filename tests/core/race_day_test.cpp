@@ -252,7 +252,7 @@ TEST(RaceDayTest, DayLoadBlankFillEmptiesEveryRecordTable) {
     day->pastRunTable.Append(30, 9, "20231224");
     day->pastRunMark[30][9][0] = 2;
     day->payoutTable.Put(30, BlankRecord(RecordType::HR));
-    for (int k = 1; k <= 6; ++k) day->OddsTable(k).Put(30, "O" + std::to_string(k));
+    for (int k = 1; k <= 6; ++k) day->OddsTable(k).Put(30, 'O' + std::to_string(k));
     day->raceLoaded[30] = 1;
     day->raceCount = 31;
     day->oddsValues[30].ozGetTime = "152000";

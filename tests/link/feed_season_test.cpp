@@ -342,7 +342,7 @@ TEST(GeneratedFeedTest, LiveDayHasEntriesOddsResultsAndChanges) {
         auto snap = RecordsOf(ReadFile(feed / "0B30" / (key + ".nvd")));
         ASSERT_EQ(snap.size(), 6u) << key;
         for (size_t i = 0; i < 6; ++i) {
-            EXPECT_EQ(snap[i].substr(0, 2), "O" + std::to_string(i + 1));
+            EXPECT_EQ(snap[i].substr(0, 2), 'O' + std::to_string(i + 1));
             EXPECT_EQ(snap[i].substr(11, 16), key);
             EXPECT_NE(snap[i][2], '0');
             EXPECT_NE(snap[i][2], '9');

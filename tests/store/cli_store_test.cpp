@@ -173,6 +173,7 @@ TEST_F(CliStore, TheOddsSwitchesSetKakuteiOzGet) {
     EXPECT_GT(Count("DATA", ".nvO1"), 0u);
     EXPECT_EQ(Acquire(feed_->path(), {"--odds", "--no-odds"}), 2);
     EXPECT_EQ(Acquire(feed_->path(), {"--from", "yesterday"}), 2);
+    EXPECT_EQ(Acquire(feed_->path(), {"--from", "2025/02/29 00:00:00"}), 2);
 }
 
 TEST_F(CliStore, VerifyReportsDamageWithItsFile) {

@@ -71,7 +71,17 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     std::string entry = std::string(Trim(key)) + "=" + clean;
     long h = FindSection(section);
     if (h < 0) {
+        // GCC 12 at -O3 inlines this "[" + string into std::string::insert and reports a bogus
+        // -Wrestrict on its memcpy, "accessing 9223372036854775810 or more bytes" (GCC bug
+        // 105651, of the family of 105329); a fresh string and a literal never overlap.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         lines_.push_back("[" + std::string(Trim(section)) + "]");
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         lines_.push_back(entry);
         return;
     }

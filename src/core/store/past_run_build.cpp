@@ -73,8 +73,7 @@ bool DayRaces::Load(FolderIndex& data, const std::string& dayFileName) {
 }
 
 PastRunBuilder::PastRunBuilder(const ProgramFolder& folder, size_t memoryBudget, int writers)
-    : folder_(folder),
-      budget_(memoryBudget),
+    : budget_(memoryBudget),
       data_(DataDir(folder)),
       sei_(SeiDir(folder)),
       writer_(writers, memoryBudget / 2) {}

@@ -77,7 +77,6 @@ class PastRunBuilder {
     HorseFile& Horse(std::string_view blood);
     FolderIndex& Sub(const std::string& folderName, fs::path* dir, bool* exists);
 
-    const ProgramFolder& folder_;
     size_t budget_;
     FolderIndex data_;
     FolderIndex sei_;
