@@ -19,15 +19,15 @@
 #include <cstdint>
 #include <string>
 
+#include "app/app_shell.h"
+#include "app/day_load.h"
+#include "app/race_select.h"
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "fuzz_shell.h"
 #include "fuzz_support.h"
-#include "app/day_load.h"
 #include "raceday/prediction_index.h"
 #include "raceday/race_day.h"
-#include "app/race_select.h"
-#include "app/app_shell.h"
 #include "shell/code_tables.h"
 #include "store/day_files.h"
 #include "store/day_stamp.h"

@@ -3,10 +3,10 @@
 // day is large, and making it anew for every input would take most of each run's time.
 #pragma once
 
+#include "app/app_shell.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
 #include "fuzz_support.h"
-#include "app/app_shell.h"
 
 namespace sorvane::fuzz {
 

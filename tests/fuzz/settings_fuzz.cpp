@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "base/collate.h"
 #include "fuzz_shell.h"
 #include "fuzz_support.h"
-#include "app/app_shell.h"
 #include "shell/ini_file.h"
 #include "shell/settings_file.h"
 

@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
+#include "app/day_load.h"
+#include "app/odds_chain.h"
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "fuzz_shell.h"
 #include "fuzz_support.h"
-#include "app/odds_chain.h"
 #include "odds/time_series_odds.h"
-#include "app/day_load.h"
-#include "app/app_shell.h"
 #include "shell/code_tables.h"
 #include "store/day_files.h"
 #include "store/day_stamp.h"
