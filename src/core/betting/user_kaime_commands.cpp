@@ -19,7 +19,15 @@ void FillSetList(UserKaimeFormState& form) {
     for (const std::string& line : form.lines) form.setList.push_back(SetNameOf(line));
 }
 
-std::string Trimmed(const std::string& name) { return std::string(TrimBlanks(name)); }
+// "[" + the name without its padding + "]", as the messages quote a set. Appended piece by
+// piece: a one-character literal put in front of a temporary string makes GCC 12 at -O3 warn
+// falsely of an overlapping copy (-Wrestrict).
+std::string Bracketed(const std::string& name) {
+    std::string text(1, '[');
+    text += TrimBlanks(name);
+    text += ']';
+    return text;
+}
 
 // Replaces the set file; false (after the general error message) when it failed, so the
 // caller leaves the window as it was.
@@ -74,8 +82,7 @@ bool AddSet(ShellContext& shell, UserKaimeFormState& form) {
     bool replaced = false;
     for (std::string& old : lines) {
         if (SetNameOf(old) != name) continue;
-        if (!shell.ui().Confirm("[" + Trimmed(name) +
-                                Sj("]はすでに存在しています。上書きしますか?")))
+        if (!shell.ui().Confirm(Bracketed(name) + Sj("はすでに存在しています。上書きしますか?")))
             return false;
         old = line;
         replaced = true;
@@ -99,8 +106,7 @@ bool DeleteSet(ShellContext& shell, UserKaimeFormState& form) {
         return false;
     }
     const std::string name = form.setList[static_cast<size_t>(index)];
-    if (!shell.ui().Confirm("[" + Trimmed(name) + Sj("]を削除します。よろしいですか?")))
-        return false;
+    if (!shell.ui().Confirm(Bracketed(name) + Sj("を削除します。よろしいですか?"))) return false;
     std::vector<std::string> lines = form.lines;
     lines.erase(lines.begin() + index);
     if (!Save(shell, lines)) return false;
