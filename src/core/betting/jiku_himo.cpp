@@ -6,12 +6,10 @@
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "raceday/day_context.h"
+#include "raceday/entry_tables.h"
 
 namespace sorvane {
 namespace {
-
-constexpr int kColUmaban = 1;
-constexpr int kFirstMarkCol = 24;  // ◎, then 〇 and ▲
 
 const std::string& Mark() {
     static const std::string m = Sj("ν");
@@ -48,11 +46,11 @@ void PutRoleMarks(Grid& g, const OddsValues& v) {
     const std::array<int32_t, kMaxRunners>* flags[kKaimeRoles] = {&v.jikuFlag1, &v.jikuFlag2,
                                                                   &v.himoFlag};
     for (int row = g.FixedRows(); row < g.RowCount(); ++row) {
-        const int h = ToInt(g.Text(kColUmaban, row));
+        const int h = ToInt(g.Text(kEntryHorseColumn, row));
         if (h < 1 || h > kMaxRunners) continue;
         for (int r = 0; r < kKaimeRoles; ++r)
             if ((*flags[r])[static_cast<size_t>(h - 1)] == 1)
-                g.SetText(kFirstMarkCol + r, row, Mark());
+                g.SetText(kEntryFirstMarkColumn + r, row, Mark());
     }
 }
 

@@ -7,12 +7,13 @@
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "raceday/day_context.h"
+#include "raceday/entry_tables.h"
 
 namespace sorvane {
 namespace {
 
 // Entry-table columns of the sort keys.
-constexpr int kColUmaban = 1;
+constexpr int kColUmaban = kEntryHorseColumn;
 constexpr int kColWinsRank = 9;
 constexpr int kColLosses = 11;
 constexpr int kColWinRateRank = 13;
@@ -21,9 +22,6 @@ constexpr int kColLossPt = 16;
 constexpr int kColPtWinRateRank = 18;
 constexpr int kColOddsRank = 20;
 constexpr int kColChakujun = 27;
-// The selection-mark columns ◎ 〇 ▲.
-constexpr int kFirstMarkCol = 24;
-constexpr int kMarkCols = 3;
 
 struct SortKey {
     int col;
@@ -71,9 +69,9 @@ const std::string& Mark() {
 }
 
 bool SetMarkColumn(Grid& g, int button, const std::string& text) {
-    if (button < 1 || button > kMarkCols) return false;
+    if (button < 1 || button > kEntryMarkColumns) return false;
     for (int r = g.FixedRows(); r < g.RowCount(); ++r)
-        g.SetText(kFirstMarkCol + button - 1, r, text);
+        g.SetText(kEntryFirstMarkColumn + button - 1, r, text);
     return true;
 }
 
@@ -107,7 +105,7 @@ void SortEntryTable(DayContext& shell, EntrySort key) {
 }
 
 bool FlipSelectionMark(Grid& g, int col, int row) {
-    if (col < kFirstMarkCol || col >= kFirstMarkCol + kMarkCols) return false;
+    if (!IsEntryMarkColumn(col)) return false;
     if (row < g.FixedRows() || row >= g.RowCount()) return false;
     if (ToInt(g.Text(kColUmaban, row)) <= 0) return false;
     g.SetText(col, row, g.Text(col, row).empty() ? Mark() : std::string());

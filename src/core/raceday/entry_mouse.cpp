@@ -4,6 +4,7 @@
 #include <string>
 
 #include "raceday/day_context.h"
+#include "raceday/entry_tables.h"
 
 namespace sorvane {
 
@@ -13,12 +14,10 @@ bool IsDataCell(const Grid& g, int col, int row) {
     return col >= 0 && col < g.ColCount() && row >= g.FixedRows() && row < g.RowCount();
 }
 
-bool IsMarkColumn(int col) { return col >= 24 && col <= 26; }
-
 }  // namespace
 
 bool PressTogglesMark(const Grid& grid, int col, int row) {
-    return IsDataCell(grid, col, row) && IsMarkColumn(col);
+    return IsDataCell(grid, col, row) && IsEntryMarkColumn(col);
 }
 
 bool ClickPicksHorse(const Grid& grid, int col, int row) {

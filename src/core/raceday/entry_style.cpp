@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/fields.h"
+#include "raceday/entry_tables.h"
 
 namespace sorvane {
 
@@ -69,7 +70,7 @@ CellStyle EntryCellStyle(int col, int row, std::string_view text, int bracket) {
         s.bold = true;
         s.color = RankColor(ToInt(text));
     }
-    if (col >= 24 && col <= 26) s.bold = true;
+    if (IsEntryMarkColumn(col)) s.bold = true;
     return s;
 }
 

@@ -117,7 +117,7 @@ void FillEntryGrid(const RaceDay& day, int race, Grid& grid) {
     const int rows = std::min(grid.RowCount() - 1, day.RegisteredRunners(race));
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < kEntryColumns; ++c) {
-            if (c >= 24 && c <= 26) continue;  // the selection marks are not ours
+            if (IsEntryMarkColumn(c)) continue;  // the selection marks are not ours
             grid.SetText(c, r, EntryCellText(day, race, r - 1, c));
         }
     RestyleEntryGrid(grid);

@@ -26,5 +26,13 @@ void FillEntryGrid(const RaceDay& day, int race, Grid& grid);
 // mark columns 24-26 empty).
 std::string EntryCellText(const RaceDay& day, int race, int runner, int col);
 inline constexpr int kEntryColumns = 31;
+// The horse number's column ("%2d"), and the three selection-mark columns ◎ 〇 ▲ that the user
+// and the axis/partner step fill; the entry table's own texts leave them alone.
+inline constexpr int kEntryHorseColumn = 1;
+inline constexpr int kEntryFirstMarkColumn = 24;
+inline constexpr int kEntryMarkColumns = 3;
+inline constexpr bool IsEntryMarkColumn(int col) {
+    return col >= kEntryFirstMarkColumn && col < kEntryFirstMarkColumn + kEntryMarkColumns;
+}
 
 }  // namespace sorvane
