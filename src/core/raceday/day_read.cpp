@@ -1,11 +1,11 @@
 #include "raceday/day_read.h"
 
 #include <algorithm>
-#include <map>
 
 #include "base/sjis.h"
 #include "base/text_format.h"
 #include "raceday/day_context.h"
+#include "raceday/day_reader.h"
 #include "raceday/horse_files.h"
 #include "raceday/past_run_stats.h"
 #include "shell/code_tables.h"
@@ -45,38 +45,6 @@ DayFileNames OnDiskSpelling(const ProgramFolder& folder, DayFileNames names) {
     for (std::string& odds : names.odds) respell(odds);
     return names;
 }
-
-// The day's files as read once during a load: runner files are shared by the races of a
-// track and read the first time one of them asks.
-class DayReader {
-  public:
-    DayReader(const ProgramFolder& folder, std::string stamp)
-        : folder_(folder), stamp_(std::move(stamp)) {}
-
-    // The whole file of kind (and track), false when it does not exist.
-    bool Read(DayFileKind kind, std::string& out, std::string_view track = {}) const {
-        std::optional<fs::path> p =
-            folder_.Resolve(DayFilePath(DayFileName(kind, stamp_, TrackName(track))));
-        return p && ReadWholeFile(*p, out);
-    }
-    // The runner file of a track code; null when it does not exist.
-    const std::string* Runners(std::string_view track) {
-        std::string key(track);
-        auto it = runners_.find(key);
-        if (it == runners_.end()) {
-            std::optional<std::string> data;
-            std::string text;
-            if (IsNameTrack(track) && Read(DayFileKind::SEr, text, track)) data = std::move(text);
-            it = runners_.emplace(key, std::move(data)).first;
-        }
-        return it->second ? &*it->second : nullptr;
-    }
-
-  private:
-    const ProgramFolder& folder_;
-    std::string stamp_;
-    std::map<std::string, std::optional<std::string>> runners_;
-};
 
 // Steps 4 and 5: the races and their runners. False, after the clean-up and the message, when
 // a runner file or a registered runner's record is missing.

@@ -1,46 +1,33 @@
 #include "results/payout_import.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "raceday/day_context.h"
-#include "shell/code_tables.h"
+#include "raceday/day_reader.h"
 #include "store/day_files.h"
-#include "store/day_stamp.h"
 #include "store/records.h"
 
 namespace sorvane {
 namespace {
-
-// The whole day file of kind (and track), nothing when it does not exist.
-std::optional<std::string> ReadDayFile(const ProgramFolder& folder, DayFileKind kind,
-                                       std::string_view stamp, std::string_view trackName = {}) {
-    std::optional<fs::path> path = folder.Resolve(DayFilePath(DayFileName(kind, stamp, trackName)));
-    std::string data;
-    if (!path || !ReadWholeFile(*path, data)) return std::nullopt;
-    return data;
-}
 
 // A race slot's RA record holds a race: its year is neither blank nor "0000".
 bool HoldsRace(const RaRecord& ra) { return !IsBlank(ra.YearText()) && ra.YearText() != "0000"; }
 
 // The races of the RA file into the race table, and each race's registered runners from its
 // track's runner file (a runner file missing skips that race's runners).
-void ReadRacesAndRunners(DayContext& shell, std::string_view stamp) {
-    RaceDay& day = shell.day();
-    const std::optional<std::string> raData = ReadDayFile(shell.folder(), DayFileKind::RA, stamp);
-    if (!raData) return;
+void ReadRacesAndRunners(RaceDay& day, DayReader& reader) {
+    std::string raData;
+    if (!reader.Read(DayFileKind::RA, raData)) return;
     const size_t raSize = RecordLength(RecordType::RA);
-    const size_t count = std::min(FixedRecordCount(*raData, raSize), size_t{kMaxRaces});
+    const size_t count = std::min(FixedRecordCount(raData, raSize), size_t{kMaxRaces});
     for (size_t s = 0; s < count; ++s) {
         const int slot = static_cast<int>(s);
-        day.raceTable.Put(slot, FixedRecordAt(*raData, raSize, s));
+        day.raceTable.Put(slot, FixedRecordAt(raData, raSize, s));
         const RaRecord ra(day.raceTable.At(slot));
-        if (IsBlank(ra.YearText()) || !IsNameTrack(ra.TrackCode())) continue;
-        const std::optional<std::string> runners =
-            ReadDayFile(shell.folder(), DayFileKind::SEr, stamp, TrackName(ra.TrackCode()));
-        if (!runners) continue;
+        if (IsBlank(ra.YearText())) continue;
+        const std::string* runners = reader.Runners(ra.TrackCode());
+        if (runners == nullptr) continue;
         // RegisteredRunners is clamped to the 18 runner slots a race has.
         const int registered = day.RegisteredRunners(slot);
         for (int k = 0; k < registered; ++k)
@@ -75,10 +62,11 @@ bool MatchPayouts(RaceDay& day, std::string_view hrData, std::string_view select
 
 bool ImportPayouts(DayContext& shell, std::string_view stamp, std::string_view selectedKey) {
     RaceDay& day = shell.day();
-    ReadRacesAndRunners(shell, stamp);
-    const std::optional<std::string> hrData = ReadDayFile(shell.folder(), DayFileKind::HR, stamp);
-    if (!hrData) return false;
-    const bool selectedMatched = MatchPayouts(day, *hrData, selectedKey);
+    DayReader reader(shell.folder(), std::string(stamp));
+    ReadRacesAndRunners(day, reader);
+    std::string hrData;
+    if (!reader.Read(DayFileKind::HR, hrData)) return false;
+    const bool selectedMatched = MatchPayouts(day, hrData, selectedKey);
     for (int s = 0; s < kMaxRaces; ++s) {
         if (!HoldsRace(RaRecord(day.raceTable.At(s)))) continue;
         RaceAnalysis& a = day.raceAnalysis[static_cast<size_t>(s)];
