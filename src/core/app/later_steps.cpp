@@ -13,13 +13,8 @@ void KaimePutBtn(AppShell& shell) {
 void KaisaiReadBtn(AppShell&) {}
 void KaimeMakeBtn(AppShell& shell) {
     // The ranges are those of the current user set, as its window shows them at this moment.
-    const UserKaimeSet& set = shell.userKaimeForm().current;
     KaimeFormState& form = shell.kaimeForm();
-    for (int k = 0; k < kBetKinds; ++k) {
-        const BetKind kind = static_cast<BetKind>(k);
-        form.bounds.min[static_cast<size_t>(k)] = set.Lower(kind);
-        form.bounds.max[static_cast<size_t>(k)] = set.Upper(kind);
-    }
+    form.bounds = OddsBoundsOf(shell.userKaimeForm().current);
     MakeCurrentKaime(shell, form);
 }
 

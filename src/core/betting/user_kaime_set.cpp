@@ -52,6 +52,16 @@ BoundRange BoundRangeOf(int boundIndex) {
     return {boundIndex % 2 == 0 ? 0 : 1, KindMaximum(kind)};
 }
 
+KaimeOddsBounds OddsBoundsOf(const UserKaimeSet& set) {
+    KaimeOddsBounds bounds;
+    for (int k = 0; k < kBetKinds; ++k) {
+        const BetKind kind = static_cast<BetKind>(k);
+        bounds.min[static_cast<size_t>(k)] = set.Lower(kind);
+        bounds.max[static_cast<size_t>(k)] = set.Upper(kind);
+    }
+    return bounds;
+}
+
 UserKaimeSet EmptyWindowSet() {
     UserKaimeSet s;
     for (int i = 0; i < kOddsBounds; ++i)

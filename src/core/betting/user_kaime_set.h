@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "betting/kaime_odds_bounds.h"
 #include "shell/bet_kind.h"
 
 namespace sorvane {
@@ -48,6 +49,9 @@ struct UserKaimeSet {
     }
     bool operator==(const UserKaimeSet&) const = default;
 };
+
+// The set's odds ranges as the bet window filters by them.
+KaimeOddsBounds OddsBoundsOf(const UserKaimeSet& set);
 
 // The range a bound field accepts: lower bounds 0..M, upper bounds 1..M, M by kind (1000 for
 // 単勝 and 複勝, 10000 for 枠連 and ワイド, 100000 for 馬連, 馬単 and ３連複, 1000000 for ３連単).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "base/fields.h"
 #include "base/text_format.h"
@@ -34,10 +35,13 @@ std::optional<size_t> LineOfKey(const std::vector<std::string>& lines, std::stri
     return std::nullopt;
 }
 
-// Puts line into the prediction file of blood, in place of the line of its race key.
-void PutPrediction(const ProgramFolder& folder, std::string_view blood, std::string line) {
+// Puts line into the prediction file of blood, in place of the line of its race key. made holds
+// the horse folders already made in this run, so each is looked up once, not once per horse.
+void PutPrediction(const ProgramFolder& folder, std::string_view blood, std::string line,
+                   std::set<std::string>& made) {
     const std::string dir = std::string(kPastRunFolder) + "\\" + PastRunFolderName(blood);
-    if (!folder.EnsureFolder(kPastRunFolder) || !folder.EnsureFolder(dir))
+    if (made.insert(dir).second &&
+        (!folder.EnsureFolder(kPastRunFolder) || !folder.EnsureFolder(dir)))
         throw FileError("cannot create the folder " + dir, folder.Root());
     const fs::path path = folder.Path(PredictionPath(blood));
     std::vector<std::string> lines;
@@ -91,6 +95,7 @@ void YosoWrite(DayContext& shell) {
     RaceDay& day = shell.day();
     std::string stamp;
     int year = 0;
+    std::set<std::string> made;
     for (int s = 0; s < kMaxRaces; ++s) {
         const RaRecord ra(day.raceTable.At(s));
         if (IsBlank(ra.YearText())) continue;
@@ -106,7 +111,7 @@ void YosoWrite(DayContext& shell) {
             const std::string_view blood = se.BloodNumber();
             // A number that could not name a file is no horse of ours to write for.
             if (IsBlank(blood) || !IsValidBloodNumber(blood)) continue;
-            PutPrediction(shell.folder(), blood, YosoLine(ra.RaceKey(), a, k));
+            PutPrediction(shell.folder(), blood, YosoLine(ra.RaceKey(), a, k), made);
         }
     }
     if (!stamp.empty() && shell.main().datListItems.size() > 6)
