@@ -7,6 +7,7 @@
 #include "cmd_sets.h"
 #include "cmd_shell.h"
 #include "cmd_store.h"
+#include "cmd_tally.h"
 
 namespace sorvane {
 
@@ -32,6 +33,10 @@ const std::vector<CliCommand>& CliCommands() {
         {"payouts", "payouts DATE [RACE]",
          "load a day, import its payouts again (HrReadBtn) and print the race's result",
          CmdPayouts},
+        {"tally", "tally DATE [--csv FILE]",
+         "load a day, run the day tally (ShukeiDayBtn) and print StringGrid3; --csv writes its "
+         "export to FILE",
+         CmdTally},
         {"unprocessed", "unprocessed YEAR [--run]",
          "list the race days of YEAR never compared (N21); --run loads each with the comparison",
          CmdUnprocessed},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,17 @@ class FakeUi : public Ui {
     void SetCursor(CursorShape) override {}
     void ProcessEvents() override { ++pumped; }
     int pumped = 0;
+    // The save dialog: what it proposed, and the answers in order (nothing when exhausted).
+    std::vector<std::string> saveProposals;
+    std::vector<std::optional<std::string>> saveAnswers;
+    std::optional<std::string> ChooseSaveFile(const std::string& proposed, const std::string&,
+                                              const std::string&) override {
+        saveProposals.push_back(proposed);
+        if (saveAnswers.empty()) return std::nullopt;
+        std::optional<std::string> a = saveAnswers.front();
+        saveAnswers.erase(saveAnswers.begin());
+        return a;
+    }
 };
 
 class FakePlatform : public Platform {

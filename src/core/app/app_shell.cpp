@@ -3,6 +3,7 @@
 #include "base/sjis.h"
 #include "betting/user_kaime_commands.h"
 #include "raceday/date_list.h"
+#include "results/day_tally.h"
 
 namespace sorvane {
 namespace {
@@ -71,6 +72,7 @@ void AppShell::CreateMainWindow() {
     main_.n9Checked = settings_.ReadBool("ReadKako", "IgnoDate", false);
     main_.n19Checked = settings_.ReadBool("AllRace", "ExecComp", true);
     SetupMainGrids(main_);
+    PaintTallyHeading(main_.stringGrid3);
     CreateKaimeForm(*this, kaimeForm_);
     main_.tekiAnaBtnVisible = true;
     main_.tekiAnaBtn2Visible = true;

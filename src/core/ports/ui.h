@@ -31,6 +31,15 @@ class Ui {
                                                     const std::string& /*sjisInitial*/) {
         return std::nullopt;
     }
+    // The save dialog proposing `proposedPath` (Shift-JIS, a full path), with a file-type
+    // filter in the form "CSVファイル|*.csv" and the extension added to a name typed without
+    // one (".csv"): the chosen path, or nothing when the user cancelled. Front ends without
+    // one choose nothing.
+    virtual std::optional<std::string> ChooseSaveFile(const std::string& /*sjisProposedPath*/,
+                                                      const std::string& /*sjisFilter*/,
+                                                      const std::string& /*defaultExtension*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace sorvane

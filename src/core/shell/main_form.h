@@ -74,7 +74,8 @@ struct MainFormState {
     std::string dpt1Label;
     std::string dpt2Label;
 
-    Grid stringGrid3{"StringGrid3", 0, 0};
+    bool shukeiDayBtnEnabled = true;        // off while the day tally walks the races
+    Grid stringGrid3{"StringGrid3", 0, 0};  // the day tally of the tab "検証資料"
     Grid stringGrid4{"StringGrid4", 0, 0};
     Grid stringGrid5{"StringGrid5", 0, 0};
     Grid stringGrid6{"StringGrid6", 0, 0};
