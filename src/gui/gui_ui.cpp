@@ -83,3 +83,29 @@ std::optional<std::string> GuiUi::ChooseFolder(const std::string& sjisCaption,
     if (dir.isEmpty()) return std::nullopt;
     return SjisFromQt(dir);
 }
+
+std::optional<std::string> GuiUi::ChooseSaveFile(const std::string& sjisProposedPath,
+                                                 const std::string& sjisFilter,
+                                                 const std::string& defaultExtension) {
+    if (recording_) {
+        saveProposals_.push_back(sjisProposedPath);
+        if (savePaths_.empty()) return std::nullopt;
+        std::optional<std::string> p = savePaths_.front();
+        savePaths_.pop_front();
+        return p;
+    }
+    // The filter comes as "caption|.ext" (or "caption|*.ext"); Qt takes "caption (*.ext)".
+    const QString filter = QtFromSjis(sjisFilter);
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    QString qtFilter = filter;
+    if (bar >= 0) {
+        QString pattern = filter.mid(bar + 1);
+        if (pattern.startsWith(QLatin1Char('.'))) pattern.prepend(QLatin1Char('*'));
+        qtFilter = filter.left(bar) + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    QFileDialog dialog(parent_, title_, QtFromSjis(sjisProposedPath), qtFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExtension).remove(0, 1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return SjisFromQt(dialog.selectedFiles().front());
+}

@@ -52,6 +52,13 @@ class GuiUi : public sorvane::Ui {
     std::optional<std::string> ChooseFolder(const std::string& sjisCaption,
                                             const std::string& sjisInitial) override;
     void queueFolder(std::optional<std::string> sjisFolder) { folders_.push_back(sjisFolder); }
+    // The save dialog; in recording mode the queued path (or nothing) is the answer, and the
+    // proposed paths are kept.
+    std::optional<std::string> ChooseSaveFile(const std::string& sjisProposedPath,
+                                              const std::string& sjisFilter,
+                                              const std::string& defaultExtension) override;
+    void queueSavePath(std::optional<std::string> sjisPath) { savePaths_.push_back(sjisPath); }
+    const std::vector<std::string>& saveProposals() const { return saveProposals_; }
 
   private:
     bool Record(Kind kind, const std::string& text);
@@ -63,6 +70,8 @@ class GuiUi : public sorvane::Ui {
     bool defaultAnswer_ = true;
     std::vector<Shown> shown_;
     std::deque<std::optional<std::string>> folders_;
+    std::deque<std::optional<std::string>> savePaths_;
+    std::vector<std::string> saveProposals_;
     bool cursorOverridden_ = false;
     std::function<void()> pumpHook_;
 };

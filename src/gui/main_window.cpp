@@ -29,6 +29,7 @@
 #include "grid_view.h"
 #include "kaime_window.h"
 #include "qt_text.h"
+#include "tally_controls.h"
 #include "two_horse_bar.h"
 #include "unprocessed_days_form.h"
 #include "user_kaime_form.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(sorvane::AppShell& shell, QWidget* parent)
     HookEntryGrids(*this, shell_);
     BuildRaceDayControls();
     allRace_ = new AllRaceControls(*this, shell_);
+    tally_ = new TallyControls(*this, shell_);
     kaimeWindow_ = new KaimeWindow(shell_, this);
     if (auto* kaime = findChild<QPushButton*>(QStringLiteral("KaimeGamenBtn")))
         connect(kaime, &QPushButton::clicked, this, [this] {
@@ -341,7 +343,7 @@ QWidget* MainWindow::BuildTallyTab() {
     auto* bar = new QHBoxLayout;
     bar->addWidget(Button(tab, "ShukeiDayBtn", "集計"));
     bar->addWidget(Button(tab, "ClipBtn2", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ"));
-    bar->addWidget(Button(tab, nullptr, "CSVファイル"));
+    bar->addWidget(Button(tab, "TallyCsvBtn", "CSVファイル"));
     bar->addStretch(1);
     col->addLayout(bar);
     col->addWidget(AddGrid(shell_.main().stringGrid3), 1);
@@ -394,6 +396,7 @@ void MainWindow::syncFromState() {
 
     SyncRaceDay();
     if (allRace_) allRace_->syncFromState();
+    if (tally_) tally_->syncFromState();
     if (m.activeTab != shownTab_) {
         shownTab_ = m.activeTab;
         for (int i = 0; i < pageControl6_->count(); ++i)

@@ -11,6 +11,7 @@
 #include "store/store_run_state.h"
 
 class AllRaceControls;
+class TallyControls;
 class QAction;
 class QComboBox;
 class QSpinBox;
@@ -99,6 +100,7 @@ class MainWindow : public QMainWindow {
     QSpinBox* upDown1_ = nullptr;
     bool loadingDay_ = false;
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
+    TallyControls* tally_ = nullptr;      // the day tally and its copy and export
     TwoHorseBar* twoHorseBar_ = nullptr;
     KaimeWindow* kaimeWindow_ = nullptr;  // the bet window, owned and kept for the run
     std::string shownTab_;                // the activeTab last shown
