@@ -35,7 +35,7 @@ int CmdTally(CliContext& ctx, const std::vector<std::string>& argsIn) {
         try {
             WriteTallyCsv(tally, fs::path(csv));
         } catch (const FileError& e) {
-            std::fprintf(stderr, "sorvane-cli: %s\n", e.what());
+            std::fprintf(stderr, "sorvane-cli: %s (%s)\n", e.what(), e.path().string().c_str());
             return kExitError;
         }
     }

@@ -2,6 +2,8 @@
 // selected race.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli_run.h"
 #include "day_fixture.h"
 #include "fake_clock.h"
@@ -123,6 +125,28 @@ TEST_F(CliRaceDay, PayoutsImportsTheDaysResultsAgain) {
     EXPECT_EQ(first.out, "券種\t組番\t人気\t払戻金\n");
     EXPECT_EQ(Run({"payouts", "2024-01-05", "大井12R"}).status, 2);
     EXPECT_EQ(Run({"payouts"}).status, 2);
+}
+
+TEST_F(CliRaceDay, TallyPrintsTheGridAndWritesTheCsv) {
+    const fs::path csv = home.path() / "tally.csv";
+    CliRun tally = Run({"tally", "2024-01-05", "--no-compare", "--csv", csv.string()});
+    ASSERT_EQ(tally.status, 0) << tally.err;
+    // Only 大井11R has a 単勝 payout; nobody has a confirmed position yet.
+    const std::string row = "2024/01/05\t大井\t11R\t 5\t";
+    ASSERT_EQ(std::count(tally.out.begin(), tally.out.end(), '\n'), 2) << tally.out;
+    EXPECT_EQ(tally.out.rfind("開催日\t場所\tﾚｰｽ\t頭\t", 0), 0u);
+    const std::string second = tally.out.substr(tally.out.find('\n') + 1);
+    EXPECT_EQ(second.rfind(row, 0), 0u) << second;
+    EXPECT_NE(second.find("\t310\t"), std::string::npos);
+    std::string written;
+    ASSERT_TRUE(ReadWholeFile(csv, written));
+    EXPECT_EQ(Utf8FromSjis(written).rfind("\"2024/01/05\",\"大井\",\"11R\",\" 5\",", 0), 0u);
+    EXPECT_EQ(written.substr(written.size() - 4), "\"\"\r\n");
+    EXPECT_EQ(Run({"tally"}).status, 2);
+    EXPECT_EQ(Run({"tally", "2024-01-05", "--no-compare", "--csv",
+                   (home.path() / "missing" / "t.csv").string()})
+                  .status,
+              1);
 }
 
 TEST_F(CliRaceDay, UnprocessedListsAndProcessesTheYearsDays) {
