@@ -16,6 +16,7 @@
 
 #include "app/app_shell.h"
 #include "app/day_load.h"
+#include "app/day_tally_chain.h"
 #include "app/odds_chain.h"
 #include "app/race_select.h"
 #include "base/files.h"
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
     const std::string stamp = DayStamp("20240105");
     const DayLoadOptions options{.ignoreDates = false, .compareAll = false};
 
-    Best floor, load, select, odds, oddsFresh, yoso, yosoFloor, yosoAtomic;
+    Best floor, load, select, tally, odds, oddsFresh, yoso, yosoFloor, yosoAtomic;
     // What the prediction writes leave in each file, written by the floor into a copy beside it.
     struct YosoFile {
         fs::path copy;
@@ -228,6 +229,10 @@ int main(int argc, char** argv) {
                 for (int line = 0; line < lines; ++line) SelectRace(shell, line);
             },
             std::max(1, lines));
+        // The day tally selects every race again and writes a row for each with a payout.
+        shell.main().dateComboItems = {stamp};
+        shell.main().dateComboIndex = 0;
+        tally.Time([&] { ShukeiDayBtn(shell); });
         // The prediction files of the day, as the all-race comparison ends; against writing
         // the same files once, each whole, without reading or replacing.
         yoso.Time([&] { YosoWrite(shell); });
@@ -281,5 +286,11 @@ int main(int argc, char** argv) {
         yosoAtomic.wall, yosoAtomic.cpu, yoso.wall / yosoAtomic.wall, yoso.cpu / yosoAtomic.cpu);
     std::printf("race selection %.2f ms CPU, %.2f ms wall (target < 20 ms)\n", select.cpu * 1000,
                 select.wall * 1000);
+    const double selectAll =
+        select.cpu * std::max(1, static_cast<int>(shell.main().datListItems.size()));
+    std::printf(
+        "day tally %.3f s CPU (%d rows), selecting every race once %.3f s CPU; tally/select "
+        "%.2fx (target <= 2x)\n",
+        tally.cpu, shell.main().stringGrid3.RowCount() - 1, selectAll, tally.cpu / selectAll);
     return 0;
 }

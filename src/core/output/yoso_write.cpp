@@ -1,8 +1,8 @@
 #include "output/yoso_write.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
-#include <set>
 
 #include "base/fields.h"
 #include "base/text_format.h"
@@ -10,6 +10,7 @@
 #include "raceday/prediction_index.h"
 #include "store/day_files.h"
 #include "store/day_stamp.h"
+#include "store/folder_index.h"
 #include "store/past_run_file.h"
 #include "store/records.h"
 
@@ -28,31 +29,68 @@ std::string Rate(double rate) {
     return Format("%6.2f", std::min(rate, 999.99));
 }
 
-// The line of the file whose race key is key, or none.
-std::optional<size_t> LineOfKey(const std::vector<std::string>& lines, std::string_view key) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (std::string_view(lines[i]).substr(0, key.size()) == key) return i;
-    return std::nullopt;
-}
+// What one run of YosoWrite keeps between horses: each horse folder made and listed once (a
+// folder holds thousands of past-run files, and a new horse's file name would otherwise be
+// looked for among all of them), and the buffers of a file's bytes, lines and new content.
+struct PredictionWriter {
+    explicit PredictionWriter(const ProgramFolder& f) : folder(f) {}
+    const ProgramFolder& folder;
+    std::map<std::string, FolderIndex> folders;  // by horse folder name
+    std::string data;
+    std::vector<std::string_view> lines;
+    std::string out;
 
-// Puts line into the prediction file of blood, in place of the line of its race key. made holds
-// the horse folders already made in this run, so each is looked up once, not once per horse.
-void PutPrediction(const ProgramFolder& folder, std::string_view blood, std::string line,
-                   std::set<std::string>& made) {
-    const std::string dir = std::string(kPastRunFolder) + "\\" + PastRunFolderName(blood);
-    if (made.insert(dir).second &&
-        (!folder.EnsureFolder(kPastRunFolder) || !folder.EnsureFolder(dir)))
-        throw FileError("cannot create the folder " + dir, folder.Root());
-    const fs::path path = folder.Path(PredictionPath(blood));
-    std::vector<std::string> lines;
-    ReadLines(path, lines);
-    if (std::optional<size_t> i = LineOfKey(lines, std::string_view(line).substr(0, 16)))
-        lines[*i] = std::move(line);
-    else
-        lines.push_back(std::move(line));
-    SortLines(lines);
-    WriteLinesAtomic(path, lines);
-}
+    FolderIndex& Folder(std::string_view blood) {
+        const std::string name = PastRunFolderName(blood);
+        auto it = folders.find(name);
+        if (it != folders.end()) return it->second;
+        const std::string dir = std::string(kPastRunFolder) + "\\" + name;
+        if (!folder.EnsureFolder(kPastRunFolder) || !folder.EnsureFolder(dir))
+            throw FileError("cannot create the folder " + dir, folder.Root());
+        return folders.emplace(name, FolderIndex(folder.Path(dir))).first->second;
+    }
+
+    // Puts line into the prediction file of blood, in place of the first line of its race key
+    // or added, the lines kept in ascending order.
+    void Put(std::string_view blood, const std::string& line) {
+        FolderIndex& dir = Folder(blood);
+        const std::string name = std::string(blood) + kPredictionExtension;
+        bool exists = false;
+        const fs::path path = dir.Resolve(name, &exists);
+        lines.clear();
+        if (exists && ReadWholeFile(path, data)) {
+            // Lines as SplitLines takes them: CR LF or LF, a last line without one kept.
+            std::string_view text = data;
+            size_t start = 0;
+            while (start < text.size()) {
+                size_t nl = text.find('\n', start);
+                if (nl == std::string_view::npos) nl = text.size();
+                size_t end = nl;
+                if (end > start && end < text.size() && text[end - 1] == '\r') --end;
+                lines.push_back(text.substr(start, end - start));
+                start = nl + 1;
+            }
+        }
+        const std::string_view key = std::string_view(line).substr(0, 16);
+        auto same = std::find_if(lines.begin(), lines.end(), [key](std::string_view l) {
+            return l.substr(0, key.size()) == key;
+        });
+        if (same != lines.end())
+            *same = line;
+        else
+            lines.push_back(line);
+        // A day's line mostly goes last, after the earlier days: sort only when it did not.
+        if (!std::is_sorted(lines.begin(), lines.end(), LineLess))
+            std::sort(lines.begin(), lines.end(), LineLess);
+        out.clear();
+        for (std::string_view l : lines) {
+            out += l;
+            out += "\r\n";
+        }
+        WriteFileAtomic(path, out);
+        if (!exists) dir.Added(name);
+    }
+};
 
 void AddProcessedDay(const ProgramFolder& folder, int year, const std::string& stamp) {
     std::vector<std::string> days = ReadProcessedDays(folder, year);
@@ -95,7 +133,7 @@ void YosoWrite(DayContext& shell) {
     RaceDay& day = shell.day();
     std::string stamp;
     int year = 0;
-    std::set<std::string> made;
+    PredictionWriter writer(shell.folder());
     for (int s = 0; s < kMaxRaces; ++s) {
         const RaRecord ra(day.raceTable.At(s));
         if (IsBlank(ra.YearText())) continue;
@@ -111,7 +149,7 @@ void YosoWrite(DayContext& shell) {
             const std::string_view blood = se.BloodNumber();
             // A number that could not name a file is no horse of ours to write for.
             if (IsBlank(blood) || !IsValidBloodNumber(blood)) continue;
-            PutPrediction(shell.folder(), blood, YosoLine(ra.RaceKey(), a, k), made);
+            writer.Put(blood, YosoLine(ra.RaceKey(), a, k));
         }
     }
     if (!stamp.empty() && shell.main().datListItems.size() > 6)
