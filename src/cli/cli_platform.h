@@ -20,6 +20,11 @@ class CliPlatform : public Platform {
     bool StartCommand(const std::string& commandLine, ShowMode) override;
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     std::vector<std::string> Printers() override { return {}; }
+    // Pages go to files only: a PDF or PNG images, drawn by the renderer when the program was
+    // built with it (false otherwise).
+    bool ExportPdf(const PageSource& doc, const std::string& sjisPath) override;
+    bool ExportPng(const PageSource& doc, int page, const std::string& sjisPath,
+                   int dotsPerInch) override;
 
     const std::string& clipboard() const { return clipboard_; }
 

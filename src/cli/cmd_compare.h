@@ -12,5 +12,8 @@ namespace sorvane {
 // the comparison through common opponents (or of the direct meetings); prints StringGrid6,
 // then the count label and the four point labels.
 int CmdCompare(CliContext& ctx, const std::vector<std::string>& args);
+// print-compare DATE RACE A B --pdf FILE: the same comparison's print-out as a PDF; prints its
+// page count.
+int CmdPrintCompare(CliContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace sorvane

@@ -2,6 +2,7 @@
 #include "cli_app.h"
 #include "cmd_compare.h"
 #include "cmd_kaime.h"
+#include "cmd_print.h"
 #include "cmd_raceday.h"
 #include "cmd_results.h"
 #include "cmd_sets.h"
@@ -33,6 +34,11 @@ const std::vector<CliCommand>& CliCommands() {
         {"payouts", "payouts DATE [RACE]",
          "load a day, import its payouts again (HrReadBtn) and print the race's result",
          CmdPayouts},
+        {"print", "print DATE (--pdf FILE [--race RACE] | --png DIR [--dpi N])",
+         "the day's analysis sheets (one page per race) into a PDF, or each page as a PNG",
+         CmdPrint},
+        {"print-compare", "print-compare DATE RACE A B --pdf FILE",
+         "the two-horse comparison of horse numbers A and B printed into a PDF", CmdPrintCompare},
         {"tally", "tally DATE [--csv FILE]",
          "load a day, run the day tally (ShukeiDayBtn) and print StringGrid3; --csv writes its "
          "export to FILE",

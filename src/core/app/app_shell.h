@@ -8,6 +8,7 @@
 
 #include "betting/kaime_form.h"
 #include "betting/user_kaime_form.h"
+#include "output/print_preview.h"
 #include "output/unprocessed_days.h"
 #include "raceday/day_context.h"
 
@@ -63,6 +64,9 @@ class AppShell : public DayContext {
     // The window "未処理データリスト" of N21.
     UnprocessedListState& unprocessedList() { return unprocessedList_; }
 
+    // The print preview TAllPrintForm.
+    PrintPreviewState& printPreview() { return printPreview_; }
+
     // The bet window TKaimeForm, made at start-up and kept for the run.
     KaimeFormState& kaimeForm() { return kaimeForm_; }
 
@@ -74,6 +78,7 @@ class AppShell : public DayContext {
     void FindSiblingFolders();
 
     UnprocessedListState unprocessedList_;
+    PrintPreviewState printPreview_;
     KaimeFormState kaimeForm_;
     UserKaimeFormState userKaimeForm_;
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/page_model.h"
+
 namespace sorvane {
 
 enum class RegistryRoot { LocalMachine, ClassesRoot, CurrentUser };
@@ -23,6 +25,25 @@ class Platform {
     virtual bool StartCommand(const std::string& sjisCommandLine, ShowMode mode) = 0;
     virtual void SetClipboardText(const std::string& sjisText) = 0;
     virtual std::vector<std::string> Printers() = 0;
+
+    // Printing and page export. Pages are drawn as the page model places them; a front end
+    // without a renderer does none of it and answers false.
+    // Sends the pages (indices into doc) to the current printer as one job, in order.
+    virtual bool PrintPages(const PageSource& /*doc*/, const std::vector<int>& /*pages*/) {
+        return false;
+    }
+    // The printer setup dialog; false when it was cancelled or there is none.
+    virtual bool SetupPrinter() { return false; }
+    // Every page of doc into one PDF file at sjisPath, text kept as text, the document's
+    // title in its properties.
+    virtual bool ExportPdf(const PageSource& /*doc*/, const std::string& /*sjisPath*/) {
+        return false;
+    }
+    // One page of doc as a PNG image at dotsPerInch.
+    virtual bool ExportPng(const PageSource& /*doc*/, int /*page*/, const std::string& /*sjisPath*/,
+                           int /*dotsPerInch*/) {
+        return false;
+    }
 };
 
 }  // namespace sorvane
