@@ -1,14 +1,17 @@
 // Desktop services behind the platform port.
 #include "gui_platform.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "page_export.h"
 #include "qt_text.h"
 
 std::string GuiPlatform::ReadRegistry(sorvane::RegistryRoot, const std::string&,
@@ -42,4 +45,29 @@ std::vector<std::string> GuiPlatform::Printers() {
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         names.push_back(SjisFromQt(name));
     return names;
+}
+
+bool GuiPlatform::PrintPages(const sorvane::PageSource& doc, const std::vector<int>& pages) {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_->isValid()) return false;
+    // The page model places everything from the paper's corner.
+    printer_->setFullPage(true);
+    printer_->setDocName(QtFromSjis(doc.Title()));
+    return PaintDocument(*printer_, doc, pages, printer_->resolution());
+}
+
+bool GuiPlatform::SetupPrinter() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool GuiPlatform::ExportPdf(const sorvane::PageSource& doc, const std::string& sjisPath) {
+    return WritePdf(doc, QtFromSjis(sjisPath));
+}
+
+bool GuiPlatform::ExportPng(const sorvane::PageSource& doc, int page, const std::string& sjisPath,
+                            int dotsPerInch) {
+    return WritePng(doc, page, QtFromSjis(sjisPath), dotsPerInch);
 }

@@ -20,9 +20,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "all_print_form.h"
 #include "all_race_controls.h"
 #include "amount_form.h"
 #include "app/kaime_actions.h"
+#include "app/print_chain.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
 #include "get_data_form.h"
@@ -122,7 +124,12 @@ void MainWindow::BuildMenu() {
             &MainWindow::openUnprocessedDays);
     Item(file, "T4", "時系列オッズより取得(&T)");
     Item(file, "N1O1", "1日分の全オッズを一括取得(&O)");
-    Item(file, nullptr, "印刷(&P)...");
+    connect(Item(file, "PrintItem", "印刷(&P)..."), &QAction::triggered, this,
+            &MainWindow::openPrintPreview);
+    connect(Item(file, "PdfItem", "PDF出力(&F)..."), &QAction::triggered, this, [this] {
+        sorvane::ExportDayPdf(shell_);
+        syncFromState();
+    });
     file->addSeparator();
     connect(Item(file, "FileExitItem", "終了(&X)"), &QAction::triggered, this, &QWidget::close);
 
@@ -436,6 +443,13 @@ void MainWindow::openAcquisitionWindow() {
         GetDataForm form(shell_, runState_, this);
         form.exec();
     }
+    syncFromState();
+}
+
+void MainWindow::openPrintPreview() {
+    if (!sorvane::PrintAnalysis(shell_)) return;
+    AllPrintForm form(shell_, this);
+    form.exec();
     syncFromState();
 }
 

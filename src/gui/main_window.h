@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow {
 
     // JVBtn: the acquisition window, modal; the day list is shown again after it closed.
     void openAcquisitionWindow();
+    void openPrintPreview();
     void openUnprocessedDays();  // N21
     // "買い目候補馬設定(&K)": the user-set window, modal. "投資金額設定": the amount dialog.
     void openUserKaimeForm();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/print_chain.h"
 #include "compare/two_horse.h"
 #include "grid_view.h"
 #include "qt_text.h"
@@ -67,6 +68,10 @@ TwoHorseBar::TwoHorseBar(sorvane::AppShell& shell, std::function<void()> changed
     auto* print = new QToolButton(this);
     print->setObjectName(QStringLiteral("SpeedButton13"));
     print->setText(QString::fromUtf8("印刷"));
+    connect(print, &QToolButton::clicked, this, [this] {
+        sorvane::PrintComparison(shell_);
+        if (changed_) changed_();
+    });
     row->addWidget(print);
     auto* direct = new QPushButton(QString::fromUtf8("直接対決の比較"), this);
     direct->setObjectName(QStringLiteral("Search2DirectBtn"));
@@ -102,4 +107,11 @@ void TwoHorseBar::attachGridMenu(GridView* grid) {
     copy->setObjectName(QStringLiteral("CopyComparisonItem"));
     connect(copy, &QAction::triggered, this, [this] { Run(sorvane::CopyComparisonResult); });
     grid->addAction(copy);
+    auto* print = new QAction(QString::fromUtf8("比較結果を印刷(&P)"), grid);
+    print->setObjectName(QStringLiteral("PrintComparisonItem"));
+    connect(print, &QAction::triggered, this, [this] {
+        sorvane::PrintComparison(shell_);
+        if (changed_) changed_();
+    });
+    grid->addAction(print);
 }

@@ -79,6 +79,22 @@ std::string CircledLabel(std::string_view label) {
     return out;
 }
 
+// The text without the blanks (half- or full-width) that pad its field: walked from the start
+// by characters, since a full-width blank's bytes can end a different character.
+std::string WithoutPadding(const std::string& text) {
+    size_t keep = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t width = IsSjisLead(b) && i + 1 < text.size() ? 2 : 1;
+        const bool blank = width == 1 ? b == ' '
+                                      : static_cast<unsigned char>(text[i]) == 0x81 &&
+                                            static_cast<unsigned char>(text[i + 1]) == 0x40;
+        i += width;
+        if (!blank) keep = i;
+    }
+    return text.substr(0, keep);
+}
+
 void Heading(Page& p, const RaRecord& ra) {
     const Words& w = W();
     const std::string track = TrackName(ra.TrackCode());
@@ -101,7 +117,7 @@ void Heading(Page& p, const RaRecord& ra) {
     p.Line(250, 205, 1600, 205, kNormalLine);
 
     const RaceHeader h = MakeRaceHeader(ra.raw, {});
-    p.Text(250, 215, 10, false, h.label2);
+    p.Text(250, 215, 10, false, WithoutPadding(h.label2));
     p.Text(250, 250, 10, false, h.label3);
     std::string rule = WeightKindName(ra.WeightKindCode());
     for (int g = 0; g < ra::kConditionGroups; ++g) {
