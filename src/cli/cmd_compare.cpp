@@ -103,7 +103,7 @@ int CmdPrintCompare(CliContext& ctx, const std::vector<std::string>& argsIn) {
         std::fprintf(stderr, "sorvane-cli: cannot write %s\n", pdf.c_str());
         return kExitError;
     }
-    std::printf("%d\n", doc->PageCount());
+    ctx.PrintLine(std::to_string(doc->PageCount()));
     return kExitOk;
 }
 

@@ -78,7 +78,7 @@ int CmdPrint(CliContext& ctx, const std::vector<std::string>& argsIn) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d\n", sheets->PageCount());
+    ctx.PrintLine(Format("%d", sheets->PageCount()));
     std::fprintf(stderr, "%d pages in %.2f s\n", sheets->PageCount(), seconds);
     return kExitOk;
 }

@@ -1,6 +1,7 @@
 // Test doubles of the Ui, Platform and NvLink ports that record what the core asked of them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,7 +77,21 @@ class FakePlatform : public Platform {
         return true;
     }
     void SetClipboardText(const std::string& t) override { clipboard = t; }
-    std::vector<std::string> Printers() override { return {}; }
+    std::vector<std::string> printers;  // none installed unless a test says so
+    std::vector<std::string> Printers() override { return printers; }
+    // Pages sent to the printer, job by job.
+    std::vector<std::vector<int>> printed;
+    bool PrintPages(const PageSource&, const std::vector<int>& pages) override {
+        printed.push_back(pages);
+        return true;
+    }
+    // The PDF export: recorded, and done by `exportPdf` when a test gives one.
+    std::vector<std::string> pdfPaths;
+    std::function<bool(const PageSource&, const std::string&)> exportPdf;
+    bool ExportPdf(const PageSource& doc, const std::string& path) override {
+        pdfPaths.push_back(path);
+        return exportPdf ? exportPdf(doc, path) : true;
+    }
 };
 
 // A link whose presence and NVInit result are set by the test; everything else does nothing.
