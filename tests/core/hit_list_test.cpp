@@ -78,13 +78,13 @@ TEST(HitListTest, ThresholdsLargeMarksAndEntriesCompared) {
         SCOPED_TRACE(::testing::Message() << BetKindNumber(c.kind) << " '" << c.bet << "' " << c.pay
                                           << (c.mode == HitMode::Ana ? " ana" : ""));
         RaceAnalysis a;
-        if (KaimeNumberCount(c.kind) == 1) {
-            (c.kind == BetKind::Tan ? a.resultCombo.tan
-                                    : a.resultCombo.fuku)[static_cast<size_t>(c.entry)] =
-                std::stoi(c.label);
-        } else {
+        const size_t entry = static_cast<size_t>(c.entry);
+        if (c.kind == BetKind::Tan)
+            a.resultCombo.tan[entry] = std::stoi(c.label);
+        else if (c.kind == BetKind::Fuku)
+            a.resultCombo.fuku[entry] = std::stoi(c.label);
+        else
             *a.resultCombo.LabelSlot(c.kind, c.entry) = c.label;
-        }
         a.resultPay[static_cast<size_t>(FirstPayoutEntry(c.kind) + c.entry)] = c.pay;
         std::array<Lines, kBetKinds> labels;
         labels[static_cast<size_t>(BetKindNumber(c.kind))] = {c.bet};
