@@ -18,7 +18,7 @@ int CmdHits(CliContext& ctx, const std::vector<std::string>& argsIn) {
     }
     DayLoadOptions options;
     if (!TakeLoadOptions(args, options) || args.size() != 1) {
-        std::fprintf(stderr,
+        std::fprintf(ctx.err(),
                      "usage: sorvane-cli hits DATE [--ana] [--compare | --no-compare] "
                      "[--ignore-dates]\n");
         return kExitUsage;
