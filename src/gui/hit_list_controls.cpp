@@ -14,6 +14,12 @@ HitListControls::HitListControls(MainWindow& window, sorvane::AppShell& shell)
 }
 
 void HitListControls::run(bool anaOnly) {
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
     sorvane::TekiAnaBtn(shell_, anaOnly);
     window_.syncFromState();
 }

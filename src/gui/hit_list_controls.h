@@ -20,4 +20,7 @@ class HitListControls : public QObject {
 
     MainWindow& window_;
     sorvane::AppShell& shell_;
+    // The walk lets window messages run at every race; a second click meanwhile is ignored
+    // rather than starting a walk inside the walk.
+    bool running_ = false;
 };

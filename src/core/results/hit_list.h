@@ -19,10 +19,12 @@ enum class HitMode { All, Ana };
 // How the hit lists treat one kind. Payouts are yen per 100-yen stake.
 struct HitKind {
     BetKind kind;
-    int entries;       // winning entries compared, from the first (fewer than the record has)
+    int entries;       // winning entries compared, from the first (not always all the record has)
     int anaThreshold;  // "穴的中" lists a hit only when its payout is above this
     int largeFrom;     // a payout of at least this is a large hit (red, marker lis1)
-    int labelLength;  // leading bytes of a row's label that are compared (5 for 単勝, 複勝 too)
+    // Leading bytes of a row's label that are compared: 8 for the triples, 5 for the others
+    // (a horse number's label has only its 2).
+    int labelLength;
     std::string kindText;  // Shift-JIS, between the race number and the combination
 };
 
