@@ -31,9 +31,9 @@ inline void WriteEveryHorseSetFile(const fs::path& home) {
 // Adds race `race` with its odds; returns its HR record (race key with meeting 03, day 02, as
 // the day's RA records have it) for the test to fill and hand to AddPayout.
 inline std::string AddHitRace(DayWriter& writer, int race, const std::string& shortName = "") {
-    const RaceSpec& spec =
+    const RaceSpec& added =
         writer.AddRace({.race = race, .runners = kHitRunners, .shortName = shortName});
-    std::string o1 = MakeRaceRecord(RecordType::O1, spec.date, spec.track, race);
+    std::string o1 = MakeRaceRecord(RecordType::O1, added.date, added.track, race);
     for (int h = 1; h <= kHitRunners; ++h) {
         PutOdds(o1, BetKind::Tan, KaimeLabel(h), 10 * h + 10, h);
         PutOdds(o1, BetKind::Fuku, KaimeLabel(h), 15, h);
@@ -41,7 +41,7 @@ inline std::string AddHitRace(DayWriter& writer, int race, const std::string& sh
     for (int i = 1; i <= CombinationCount(BetKind::Waku); ++i)
         PutOdds(o1, BetKind::Waku, KumiLabel(BetKind::Waku, i), 50 + 10 * i, i);
     writer.AddOdds(1, o1);
-    std::string hr = MakeRaceRecord(RecordType::HR, spec.date, spec.track, race);
+    std::string hr = MakeRaceRecord(RecordType::HR, added.date, added.track, race);
     Put(hr, 21, "0302");
     return hr;
 }
