@@ -1,6 +1,7 @@
 // The command table of the CLI.
 #include "cli_app.h"
 #include "cmd_compare.h"
+#include "cmd_hits.h"
 #include "cmd_kaime.h"
 #include "cmd_print.h"
 #include "cmd_raceday.h"
@@ -43,6 +44,11 @@ const std::vector<CliCommand>& CliCommands() {
          "load a day, run the day tally (ShukeiDayBtn) and print StringGrid3; --csv writes its "
          "export to FILE",
          CmdTally},
+        {"hits", "hits DATE [--ana]",
+         "load a day, run the hit list 的中 (穴的中 with --ana), write HPupload\\TKyyyymmdd.txt "
+         "and "
+         "Manbaken.txt and print the HTML list",
+         CmdHits},
         {"unprocessed", "unprocessed YEAR [--run]",
          "list the race days of YEAR never compared (N21); --run loads each with the comparison",
          CmdUnprocessed},

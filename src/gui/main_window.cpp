@@ -29,6 +29,7 @@
 #include "entry_grid_hooks.h"
 #include "get_data_form.h"
 #include "grid_view.h"
+#include "hit_list_controls.h"
 #include "kaime_window.h"
 #include "qt_text.h"
 #include "tally_controls.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(sorvane::AppShell& shell, QWidget* parent)
     BuildRaceDayControls();
     allRace_ = new AllRaceControls(*this, shell_);
     tally_ = new TallyControls(*this, shell_);
+    new HitListControls(*this, shell_);  // owned by the window
     kaimeWindow_ = new KaimeWindow(shell_, this);
     if (auto* kaime = findChild<QPushButton*>(QStringLiteral("KaimeGamenBtn")))
         connect(kaime, &QPushButton::clicked, this, [this] {

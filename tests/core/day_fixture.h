@@ -27,7 +27,8 @@ struct RaceSpec {
     std::string surface = "24";  // ダート 右回り
     int distance = 1200;
     std::string postTime = "1540";
-    std::string name = "";  // UTF-8, up to 30 full-width characters
+    std::string name = "";       // UTF-8, up to 30 full-width characters
+    std::string shortName = "";  // UTF-8, up to 6 full-width characters; blank when empty
 };
 
 // A record of a race (its race key fields) for the payouts and odds of the race: an HR or O1
@@ -50,6 +51,7 @@ inline std::string MakeRa(const RaceSpec& r) {
     std::string name = Sj(r.name);
     while (name.size() < 60) name += Sj("　");
     Put(rec, 32, CutSjis(name, 60));
+    if (!r.shortName.empty()) Put(rec, 592, CutSjis(Sj(r.shortName), 12));
     Put(rec, 614, "-");
     Put(rec, 616, "13");
     Put(rec, 618, "000");
