@@ -11,6 +11,7 @@
 #include "store/store_run_state.h"
 
 class AllRaceControls;
+class AppraisalControls;
 class QAction;
 class QComboBox;
 class QSpinBox;
@@ -100,8 +101,9 @@ class MainWindow : public QMainWindow {
     bool loadingDay_ = false;
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
     TwoHorseBar* twoHorseBar_ = nullptr;
-    KaimeWindow* kaimeWindow_ = nullptr;  // the bet window, owned and kept for the run
-    std::string shownTab_;                // the activeTab last shown
+    AppraisalControls* appraisal_ = nullptr;  // KanteBtn and the menus N16, N18
+    KaimeWindow* kaimeWindow_ = nullptr;      // the bet window, owned and kept for the run
+    std::string shownTab_;                    // the activeTab last shown
 
     QString shownHint_;
     QStringList shownDates_;
