@@ -119,6 +119,8 @@ void KanteBtn(DayContext& sh) {
                 last = Shown{a, b, sides};
             }
             sh.ui().ProcessEvents();
+            // Another race selected meanwhile has emptied the grids for itself.
+            if (day.currentRace != race) return;
         }
     }
     if (last) {

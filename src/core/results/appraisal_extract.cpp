@@ -16,6 +16,7 @@ void AppraisalHorse::Prepare(const AppraisalTrack& track) {
     distanceDiffs.resize(n);
     positions.resize(n);
     ownTimes.resize(n);
+    entryTimes.assign(n * pr::kFieldEntries, 0);
     for (size_t i = 0; i < n; ++i) {
         const PastRunRecord& r = runs.Run(i);
         const std::string trackCell = TrackCell(r);
@@ -25,6 +26,9 @@ void AppraisalHorse::Prepare(const AppraisalTrack& track) {
             track.distance - ToInt(trackCell.substr(std::min<size_t>(2, trackCell.size()), 4)));
         positions[i] = ToInt(PositionCell(r.FinishPosition()));
         ownTimes[i] = TimeTenths(r.FinishTime());
+        for (int k = 0; k < runs.Runners(i); ++k)
+            entryTimes[i * pr::kFieldEntries + static_cast<size_t>(k)] =
+                TimeTenths(r.Entry(k).time);
     }
 }
 
@@ -39,8 +43,8 @@ std::optional<AdoptionKey> AdoptInstance(const AppraisalHorse& a, const Appraisa
         const int pd = b.positions[x.runB];
         // Columns 10 and 26 read alike exactly when the raw margins are the same number of
         // tenths: each is "%4.1f" of a whole number of tenths.
-        const int rawA = TimeTenths(a.runs.Run(x.runA).Entry(x.slotA).time) - a.ownTimes[x.runA];
-        const int rawB = TimeTenths(b.runs.Run(x.runB).Entry(x.slotB).time) - b.ownTimes[x.runB];
+        const int rawA = a.EntryTime(x.runA, x.slotA) - a.ownTimes[x.runA];
+        const int rawB = b.EntryTime(x.runB, x.slotB) - b.ownTimes[x.runB];
         const char cls = AdoptionClass(pa, x.slotA + 1, pc, pd, rawA == rawB);
         if (cls == 0) continue;
         AdoptionKey k;
@@ -72,6 +76,7 @@ void PutAdoptedRow(MainFormState& m, const PairSides& sides, const HorseRuns& a,
                    const PairInstance& x, const KeyTail& tail) {
     Grid& g = m.stringGrid9;
     int row = 1;
+    if (g.RowCount() < 2) g.SetRowCount(2);
     if (!g.Text(0, 1).empty()) {
         row = g.RowCount();
         g.SetRowCount(row + 1);

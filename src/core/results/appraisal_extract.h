@@ -30,8 +30,12 @@ struct AppraisalHorse {
     std::vector<int> distanceDiffs;  // |L - characters 3..6 of column 1 / 17|
     std::vector<int> positions;      // the horse's confirmed position (column 4 / 24)
     std::vector<int> ownTimes;       // the horse's time, tenths of a second
+    std::vector<int> entryTimes;     // the field's times, tenths, 18 a run
     // Fills the facts of the loaded runs.
     void Prepare(const AppraisalTrack& track);
+    int EntryTime(size_t run, int slot) const {
+        return entryTimes[run * pr::kFieldEntries + static_cast<size_t>(slot)];
+    }
 };
 
 // The key of the best candidate among a pair's instances (row numbers from 1 in their
