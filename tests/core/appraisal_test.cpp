@@ -219,6 +219,27 @@ TEST(Appraisal, AdoptedRowMatrixAndDrawing) {
     EXPECT_EQ(rig.platform.clipboard, ClipboardText(x));
 }
 
+TEST(Appraisal, AdoptsARowNumberedAbove999) {
+    // X met by B 1100 times: off the race's surface in the first 999 races, on it after, so
+    // the best key is row 1000's, whose number has four digits.
+    AppraisalRig rig({{kA, kIdA, 550}, {kB, kIdB, 550}});
+    rig.WriteFile(kIdA, {PastRunLine({20260110, {{kA, 600}, {kX, 605}}}, kA)});
+    std::vector<std::string> b;
+    for (int i = 1; i <= 1100; ++i)
+        b.push_back(PastRunLine({i < 1000 ? 20260201 : 20260301 + i % 2,
+                                 {{kB, 600}, {kX, 603}},
+                                 i < 1000 ? "17" : "24"},
+                                kB));
+    rig.WriteFile(kIdB, b);
+    KanteBtn(*rig.shell);
+    const Grid& g = rig.m().stringGrid9;
+    ASSERT_EQ(g.RowCount(), 2);
+    EXPECT_EQ(U(g.Text(16, 1)), "2026/03/01");  // row 1000: i = 1000 is even
+    EXPECT_EQ(g.Text(31, 1), " 1x 2");
+    EXPECT_EQ(rig.m().stringGrid10.Text(1, 2), " -0.2");
+    EXPECT_EQ(U(rig.m().ctLabel), "該当数：1100");
+}
+
 // The design's extraction, literally: a text key per row of Search2Btn's grid, sorted, the
 // first taken and read back at its fixed places. Returns the adopted row's 34 cells.
 std::optional<std::vector<std::string>> LiteralExtraction(const Grid& g, const std::string& s,
@@ -397,6 +418,29 @@ TEST(Appraisal, EveryPairOfTwelveRunnersTwiceThenReset) {
     EXPECT_EQ(x.Text(1, 2), "");
     EXPECT_EQ(x.At(1, 2).style.background, 0x808080u);
     EXPECT_EQ(x.Text(3, 0), " 3");
+}
+
+TEST(Appraisal, PressedAgainOrAnotherRaceMeanwhile) {
+    // The button pressed again while pairs run does nothing.
+    TwelveRunners again;
+    again.ui.pumped = 0;
+    again.ui.onPump = [&] {
+        if (again.ui.pumped == 3) KanteBtn(*again.shell);
+    };
+    KanteBtn(*again.shell);
+    EXPECT_EQ(again.main().stringGrid9.RowCount(), 67);
+    EXPECT_TRUE(again.main().kanteBtnEnabled);
+
+    // Another race selected meanwhile: the appraisal stops and leaves its grids to it.
+    TwelveRunners other;
+    other.ui.pumped = 0;
+    other.ui.onPump = [&] {
+        if (other.ui.pumped == 10) other.day().currentRace = 5;
+    };
+    KanteBtn(*other.shell);
+    EXPECT_EQ(other.main().stringGrid9.RowCount(), 11);
+    EXPECT_EQ(other.ui.pumped, 10);
+    EXPECT_TRUE(other.main().kanteBtnEnabled);
 }
 
 TEST(Appraisal, MissingFileReportedOncePerHorse) {

@@ -1,6 +1,7 @@
 // Test doubles of the Ui, Platform and NvLink ports that record what the core asked of them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,8 +33,12 @@ class FakeUi : public Ui {
     }
     void ShowError(const std::string& t) override { calls.push_back("error:" + Utf8FromSjis(t)); }
     void SetCursor(CursorShape) override {}
-    void ProcessEvents() override { ++pumped; }
+    void ProcessEvents() override {
+        ++pumped;
+        if (onPump) onPump();
+    }
     int pumped = 0;
+    std::function<void()> onPump;  // what a user does while events are let through
 };
 
 class FakePlatform : public Platform {
