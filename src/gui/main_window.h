@@ -11,7 +11,6 @@
 #include "store/store_run_state.h"
 
 class AllRaceControls;
-class AppraisalControls;
 class QAction;
 class QComboBox;
 class QSpinBox;
@@ -27,6 +26,7 @@ class QWidget;
 class GridView;
 class KaimeWindow;
 class TwoHorseBar;
+class AppraisalControls;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

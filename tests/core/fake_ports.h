@@ -33,12 +33,12 @@ class FakeUi : public Ui {
     }
     void ShowError(const std::string& t) override { calls.push_back("error:" + Utf8FromSjis(t)); }
     void SetCursor(CursorShape) override {}
+    std::function<void()> onPump;  // what a user does while events are let through
     void ProcessEvents() override {
         ++pumped;
         if (onPump) onPump();
     }
     int pumped = 0;
-    std::function<void()> onPump;  // what a user does while events are let through
 };
 
 class FakePlatform : public Platform {
