@@ -1,5 +1,6 @@
 // The command table of the CLI.
 #include "cli_app.h"
+#include "cmd_appraise.h"
 #include "cmd_compare.h"
 #include "cmd_hits.h"
 #include "cmd_kaime.h"
@@ -32,6 +33,9 @@ const std::vector<CliCommand>& CliCommands() {
          "one table of a race: header entry detail result pairs wins odds KIND", CmdShow},
         {"compare", "compare DATE RACE A B [--direct]",
          "compare horse numbers A and B of a race (StringGrid6 and the point labels)", CmdCompare},
+        {"appraise", "appraise DATE RACE",
+         "appraise every pair of a race's runners (StringGrid9, then the matrix StringGrid10)",
+         CmdAppraise},
         {"payouts", "payouts DATE [RACE]",
          "load a day, import its payouts again (HrReadBtn) and print the race's result",
          CmdPayouts},

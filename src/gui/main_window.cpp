@@ -25,6 +25,7 @@
 #include "amount_form.h"
 #include "app/kaime_actions.h"
 #include "app/print_chain.h"
+#include "appraisal_controls.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
 #include "get_data_form.h"
@@ -329,17 +330,22 @@ QWidget* MainWindow::BuildVerificationTab() {
     auto* col = new QVBoxLayout(tabSheet6_);
     col->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QTabWidget(tabSheet6_);
-    pages->addTab(AddGrid(shell_.main().stringGrid9), U("採用データ"));
+    GridView* adopted = AddGrid(shell_.main().stringGrid9);
+    pages->addTab(adopted, U("採用データ"));
 
     auto* matrix = new QWidget;
     auto* matrixCol = new QVBoxLayout(matrix);
     matrixCol->setContentsMargins(0, 0, 0, 0);
     auto* matrixBar = new QHBoxLayout;
-    matrixBar->addWidget(Button(matrix, "KanteBtn", "集計"));
+    QPushButton* kante = Button(matrix, "KanteBtn", "集計");
+    matrixBar->addWidget(kante);
     matrixBar->addStretch(1);
     matrixCol->addLayout(matrixBar);
-    matrixCol->addWidget(AddGrid(shell_.main().stringGrid10), 1);
+    GridView* matrixGrid = AddGrid(shell_.main().stringGrid10);
+    matrixCol->addWidget(matrixGrid, 1);
     pages->addTab(matrix, U("マトリクス表"));
+    appraisal_ = new AppraisalControls(
+        shell_, kante, adopted, matrixGrid, [this] { syncFromState(); }, this);
 
     col->addWidget(pages);
     return tabSheet6_;
@@ -413,6 +419,7 @@ void MainWindow::syncFromState() {
                 pageControl6_->setCurrentIndex(i);
     }
     twoHorseBar_->sync();
+    if (appraisal_) appraisal_->sync();
 
     for (GridView* g : grids_) g->refresh();
     if (kaimeWindow_) kaimeWindow_->syncFromState();

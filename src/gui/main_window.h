@@ -27,6 +27,7 @@ class QWidget;
 class GridView;
 class KaimeWindow;
 class TwoHorseBar;
+class AppraisalControls;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -103,8 +104,9 @@ class MainWindow : public QMainWindow {
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
     TallyControls* tally_ = nullptr;      // the day tally and its copy and export
     TwoHorseBar* twoHorseBar_ = nullptr;
-    KaimeWindow* kaimeWindow_ = nullptr;  // the bet window, owned and kept for the run
-    std::string shownTab_;                // the activeTab last shown
+    AppraisalControls* appraisal_ = nullptr;  // KanteBtn and the menus N16, N18
+    KaimeWindow* kaimeWindow_ = nullptr;      // the bet window, owned and kept for the run
+    std::string shownTab_;                    // the activeTab last shown
 
     QString shownHint_;
     QStringList shownDates_;

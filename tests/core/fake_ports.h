@@ -34,7 +34,11 @@ class FakeUi : public Ui {
     }
     void ShowError(const std::string& t) override { calls.push_back("error:" + Utf8FromSjis(t)); }
     void SetCursor(CursorShape) override {}
-    void ProcessEvents() override { ++pumped; }
+    std::function<void()> onPump;  // what a user does while events are let through
+    void ProcessEvents() override {
+        ++pumped;
+        if (onPump) onPump();
+    }
     int pumped = 0;
     // The save dialog: what it proposed, and the answers in order (nothing when exhausted).
     std::vector<std::string> saveProposals;

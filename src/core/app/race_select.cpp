@@ -8,6 +8,7 @@
 #include "raceday/entry_tables.h"
 #include "raceday/race_header.h"
 #include "raceday/race_select.h"
+#include "results/appraisal_paint.h"
 
 namespace sorvane {
 
@@ -28,6 +29,7 @@ void SelectRace(AppShell& shell, int line) {
     m.datListIndex = line;
 
     ShapeRaceGrids(m, day.RegisteredRunners(slot));
+    PaintAppraisalGrids(m);
 
     day.currentRace = slot;
     GetKakoBtn(shell);

@@ -33,6 +33,7 @@ struct MainFormState {
     bool tekiAnaBtnVisible = false;
     bool tekiAnaBtn2Visible = false;
     bool tabSheet6Visible = false;  // the extra verification tab
+    bool kanteBtnEnabled = true;    // false while the appraisal runs
 
     std::string bashoLabel;
     std::string raceLabel;
