@@ -1,6 +1,7 @@
 // A document of the page model on paper, in a PDF file or as PNG images.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -21,5 +22,4 @@ bool WritePdf(const sorvane::PageSource& doc, const QString& path);
 bool WritePng(const sorvane::PageSource& doc, int page, const QString& path, int dotsPerInch);
 
 // The page as an image at dotsPerInch (for the preview and for WritePng).
-class QImage;
 QImage RenderPageImage(const sorvane::Page& page, double dotsPerInch);

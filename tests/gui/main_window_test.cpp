@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, MenuHoldsExactlyTheListedCommands) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> expected = {
         {"ﾌｧｲﾙ(&F)",
          {"未処理データの読込(&R)", "時系列オッズより取得(&T)", "1日分の全オッズを一括取得(&O)",
-          "印刷(&P)...", "終了(&X)"}},
+          "印刷(&P)...", "PDF出力(&F)...", "終了(&X)"}},
         {"ﾕｰｻﾞｰ指定(&U)",
          {"買い目候補馬設定(&K)", "オッズシキイ値設定(&O)", "過去走データ利用範囲指定(&S)",
           "データ自動取得時刻設定(&T)", "投資金額設定"}},
@@ -233,6 +233,8 @@ TEST_F(MainWindowTest, MenuHoldsExactlyTheListedCommands) {
 
     const std::pair<const char*, const char*> named[] = {
         {"N21", "未処理データの読込(&R)"},
+        {"PrintItem", "印刷(&P)..."},
+        {"PdfItem", "PDF出力(&F)..."},
         {"FileExitItem", "終了(&X)"},
         {"HelpContentsItem", "使用解説書"},
         {"N9", "データ読込時過去走の日付を無視する(&I)"},
