@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "cli_run.h"
+#include "compare_fixtures.h"
 #include "day_fixture.h"
 #include "odds_fixture.h"
 #include "record_fixtures.h"
@@ -121,12 +122,41 @@ TEST_F(CliPrint, TheDaysSheetsStandInThePdfAsText) {
     EXPECT_EQ(Run({"print", "2024-01-05", "--pdf", pdf.string(), "--race", "9"}).status, 2);
 }
 
-TEST_F(CliPrint, TheComparisonPrintOutCarriesBothNames) {
+TEST(CliPrintCompare, TheNamesHeadEveryPageAndTheRowsFollow) {
+    testing::TempDir home;
+    testing::DayWriter day(home.path(), "20240105");
+    testing::RaceSpec race = day.AddRace({.race = 1, .runners = 3});
+    for (std::string& line : day.RunnerLines(race.track))
+        if (!IsBlank(line)) Put(line, 288, "550");
+    day.Write();
+    const std::string h1 = "テストホース01";
+    const std::string h2 = "テストホース02";
+    day.WritePastRuns(testing::BloodOf(race, 1),
+                      {testing::PastRunLine({20231101, {{h1, 600}, {"エックス", 605}}}, h1)});
+    day.WritePastRuns(testing::BloodOf(race, 2),
+                      {testing::PastRunLine({20231102, {{h2, 600}, {"エックス", 601}}}, h2)});
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--home", home.path().string(), "print-compare", "2024-01-05"});
+        return Cli(args);
+    };
     const fs::path pdf = home.path() / "pair.pdf";
-    CliRun run = Run({"print-compare", "2024-01-05", "1", "1", "2", "--pdf", pdf.string()});
-    // The fixture horses have no past runs: nothing to compare, nothing printed.
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_FALSE(fs::exists(pdf));
+    CliRun c = run({"1", "1", "2", "--pdf", pdf.string()});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(c.out, "1\n");
+    const std::vector<Word> words = WordsOf(pdf, 1);
+    // The heading: 5 mm from the left, 4 mm from the top.
+    EXPECT_TRUE(StandsAt(words, "テストホース01", 5.0, 4.0));
+    // Six full-width characters, two digits and a blank at 10 points before "vs".
+    EXPECT_TRUE(StandsAt(words, "vs", 5.0 + (6 * 10 + 3 * 5) / kPointsPerMm, 4.0));
+    bool rowFound = false;
+    for (const Word& w : words) rowFound |= w.text.find("2023/11/01") != std::string::npos;
+    EXPECT_TRUE(rowFound) << "the comparison's row";
+
+    // Horses with nothing in common: nothing to print.
+    const fs::path none = home.path() / "none.pdf";
+    EXPECT_EQ(run({"1", "1", "3", "--pdf", none.string()}).status, 1);
+    EXPECT_FALSE(fs::exists(none));
+    EXPECT_EQ(run({"1", "1", "2"}).status, 2);
 }
 
 }  // namespace

@@ -18,18 +18,23 @@ class GridPrintout : public PageSource {
     Page MakePage(int index) const override;
     std::string Title() const override { return title_; }
 
-    static constexpr int kPoints = 8;  // the grid's font
+    static constexpr int kPoints = 8;     // the grid's font, made smaller for a wide grid
+    static constexpr int kMinPoints = 5;  // below it the columns are narrowed instead
     // Where the heading stands and where the table begins, tenths of a millimetre.
     static constexpr int kHeadingX = 50;
     static constexpr int kHeadingY = 40;
     static constexpr int kTableTop = 100;
-    static constexpr int kRowHeight = 45;
+
+    int points() const { return points_; }
+    int rowHeight() const { return rowHeight_; }
 
   private:
     int RowsPerPage() const;
     Grid grid_;
     std::string heading_;
     std::string title_;
+    int points_ = kPoints;
+    int rowHeight_ = 45;
     std::vector<int> columnX_;  // left edge of each column and the right edge of the last
 };
 
