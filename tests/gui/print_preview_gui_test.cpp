@@ -60,6 +60,10 @@ TEST(PrintPreviewGui, PagesZoomNoPrinterAndPdf) {
         form->pageSelector()->setValue(7);
         EXPECT_EQ(form->preview()->shownPage(), 6);
         EXPECT_EQ(form->preview()->drawnPages(), 3);
+        // A look at the window: the sheet at 100 % in its scroll area.
+        form->resize(900, 700);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QStringLiteral(SORVANE_SHOT_DIR "/print_preview.png")));
 
         form->findChild<QPushButton*>(Q("PrintPageBtn"))->click();
         form->findChild<QPushButton*>(Q("PdfBtn"))->click();
