@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     const std::string stamp = DayStamp("20240105");
     const DayLoadOptions options{.ignoreDates = false, .compareAll = false};
 
-    Best floor, load, select, tally, odds, oddsFresh, yoso, yosoFloor, yosoAtomic;
+    Best floor, load, select, tally, odds, oddsFresh, yoso, yosoFloor, yosoAtomic, yosoReadAtomic;
     // What the prediction writes leave in each file, written by the floor into a copy beside it.
     struct YosoFile {
         fs::path copy;
@@ -251,6 +251,15 @@ int main(int argc, char** argv) {
         yosoAtomic.Time([&] {
             for (const YosoFile& f : yosoFiles) WriteFileAtomic(f.copy, f.content);
         });
+        // And each file read first, as a replace of one line in it must: the least that
+        // YosoWrite can do in the program's way of writing files.
+        yosoReadAtomic.Time([&] {
+            std::string data;
+            for (const YosoFile& f : yosoFiles) {
+                ReadWholeFile(f.copy, data);
+                WriteFileAtomic(f.copy, f.content);
+            }
+        });
     }
     if (failed) {
         std::fprintf(stderr, "the load failed\n");
@@ -284,6 +293,11 @@ int main(int argc, char** argv) {
         "  the same files written once by the atomic replace: %.3f s wall, %.3f s CPU; "
         "YosoWrite/that %.2fx wall, %.2fx CPU\n",
         yosoAtomic.wall, yosoAtomic.cpu, yoso.wall / yosoAtomic.wall, yoso.cpu / yosoAtomic.cpu);
+    std::printf(
+        "  each file read, then written by the atomic replace: %.3f s wall, %.3f s CPU; "
+        "YosoWrite/that %.2fx wall, %.2fx CPU\n",
+        yosoReadAtomic.wall, yosoReadAtomic.cpu, yoso.wall / yosoReadAtomic.wall,
+        yoso.cpu / yosoReadAtomic.cpu);
     std::printf("race selection %.2f ms CPU, %.2f ms wall (target < 20 ms)\n", select.cpu * 1000,
                 select.wall * 1000);
     const double selectAll =
