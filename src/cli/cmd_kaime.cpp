@@ -7,8 +7,10 @@
 #include "app/kaime_actions.h"
 #include "app/later_steps.h"
 #include "app/race_select.h"
+#include "app/vote_chain.h"
 #include "base/fields.h"
 #include "base/sjis.h"
+#include "betting/rakuten_account.h"
 #include "betting/user_kaime_set.h"
 #include "cmd_raceday.h"
 #include "cmd_sets.h"
@@ -159,9 +161,8 @@ int RowOfNo(const KaimeTable& table, int no) {
     return -1;
 }
 
-}  // namespace
-
-int CmdKaime(CliContext& ctx, const std::vector<std::string>& argsIn) {
+// The bet window of a race with the options applied; its page printed, then voted with `vote`.
+int RunKaime(CliContext& ctx, const std::vector<std::string>& argsIn, bool vote) {
     std::vector<std::string> args = argsIn;
     KaimeArgs k;
     std::vector<std::string> sortTexts;
@@ -235,6 +236,43 @@ int CmdKaime(CliContext& ctx, const std::vector<std::string>& argsIn) {
         ctx.PrintGrid(form.pages[static_cast<size_t>(BetKindNumber(page))]);
     }
     ctx.PrintGrid(form.summary);
+    if (vote && !TohyoVoteBtn(sh)) return kExitError;
+    return kExitOk;
+}
+
+}  // namespace
+
+int CmdKaime(CliContext& ctx, const std::vector<std::string>& args) {
+    return RunKaime(ctx, args, false);
+}
+
+int CmdVote(CliContext& ctx, const std::vector<std::string>& args) {
+    return RunKaime(ctx, args, true);
+}
+
+int CmdBalance(CliContext& ctx, const std::vector<std::string>& args) {
+    if (!args.empty()) return Usage();
+    if (!ctx.StartShell()) return kExitError;
+    ZandakaFormState& form = ctx.shell().zandakaForm();
+    RakutenBalanceCmd(ctx.shell(), form);
+    if (!form.visible) return kExitError;
+    const std::string* figures[] = {&form.purchaseLimit, &form.purchasedToday, &form.paidToday,
+                                    &form.votesLeft};
+    for (int i = 0; i < 4; ++i) ctx.PrintLine(ZandakaCaption(i) + "\t" + *figures[i]);
+    return kExitOk;
+}
+
+int CmdDeposit(CliContext& ctx, const std::vector<std::string>& args) {
+    if (!args.empty()) return Usage();
+    if (!ctx.StartShell()) return kExitError;
+    RakutenDepositCmd(ctx.shell());
+    return kExitOk;
+}
+
+int CmdSwitchAccount(CliContext& ctx, const std::vector<std::string>& args) {
+    if (!args.empty()) return Usage();
+    if (!ctx.StartShell()) return kExitError;
+    RakutenSwitchAccount(ctx.shell());
     return kExitOk;
 }
 

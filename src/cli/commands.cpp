@@ -44,6 +44,12 @@ const std::vector<CliCommand>& CliCommands() {
          CmdPrint},
         {"print-compare", "print-compare DATE RACE A B --pdf FILE",
          "the two-horse comparison of horse numbers A and B printed into a PDF", CmdPrintCompare},
+        {"vote", "vote DATE RACE --kind K [the kaime options]",
+         "the bet window's page of the kind printed, then voted (投票); --yes confirms", CmdVote},
+        {"balance", "balance", "the betting account's figures (楽天競馬残高情報)", CmdBalance},
+        {"deposit", "deposit", "the betting account's deposit (楽天競馬入金)", CmdDeposit},
+        {"switch-account", "switch-account", "the betting account's switching (楽天口座切替)",
+         CmdSwitchAccount},
         {"tally", "tally DATE [--csv FILE]",
          "load a day, run the day tally (ShukeiDayBtn) and print StringGrid3; --csv writes its "
          "export to FILE",

@@ -118,13 +118,48 @@ class FakeLink : public NvLink {
     int NVGets(std::string&, int, std::string&) override { return 0; }
     void NVCancel() override {}
     int NVClose() override { return 0; }
-    int RakutenLogin(const std::string&, const std::string&) override { return 0; }
-    int RakutenBet(const std::string&, const std::string&, int, RakutenBetResult&) override {
-        return 0;
+    // The betting account: every call in order ("login:USER,PASSWORD", "bet:LINES",
+    // "zandaka", "deposit", "logout") and the answers to give. A bet that is accepted buys
+    // 100 yen a line.
+    std::vector<std::string> rakutenCalls;
+    int loginResult = 0;
+    int logoutResult = 0;
+    int zandakaResult = 0;
+    int depositResult = 0;
+    std::vector<int> betResults;  // by call; 0 once they run out
+    RakutenBalance balance;
+    int RakutenLogin(const std::string& user, const std::string& password) override {
+        rakutenCalls.push_back("login:" + user + "," + password);
+        return loginResult;
     }
-    int RakutenZandaka(RakutenBalance&, const std::string&) override { return 0; }
-    int RakutenDeposit() override { return 0; }
-    int RakutenLogout() override { return 0; }
+    int RakutenBet(const std::string&, const std::string& lines, int,
+                   RakutenBetResult& result) override {
+        rakutenCalls.push_back("bet:" + lines);
+        const size_t call = betCalls_++;
+        const int code = call < betResults.size() ? betResults[call] : 0;
+        if (code == 0) {
+            result.amountBought = static_cast<int>(lines.size() / 90) * 100;
+            result.votesLeft = 1000 - static_cast<int>(lines.size() / 90);
+            result.purchaseLimit = 100000;
+        }
+        return code;
+    }
+    int RakutenZandaka(RakutenBalance& b, const std::string&) override {
+        rakutenCalls.push_back("zandaka");
+        if (zandakaResult == 0) b = balance;
+        return zandakaResult;
+    }
+    int RakutenDeposit() override {
+        rakutenCalls.push_back("deposit");
+        return depositResult;
+    }
+    int RakutenLogout() override {
+        rakutenCalls.push_back("logout");
+        return logoutResult;
+    }
+
+  private:
+    size_t betCalls_ = 0;
 };
 
 }  // namespace sorvane::testing

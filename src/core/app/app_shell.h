@@ -7,6 +7,7 @@
 #include <string>
 
 #include "betting/kaime_form.h"
+#include "betting/rakuten_account.h"
 #include "betting/user_kaime_form.h"
 #include "output/print_preview.h"
 #include "output/unprocessed_days.h"
@@ -64,6 +65,9 @@ class AppShell : public DayContext {
     // The window "未処理データリスト" of N21.
     UnprocessedListState& unprocessedList() { return unprocessedList_; }
 
+    // The balance window TZandakaForm of the betting account.
+    ZandakaFormState& zandakaForm() { return zandakaForm_; }
+
     // The print preview TAllPrintForm.
     PrintPreviewState& printPreview() { return printPreview_; }
 
@@ -79,6 +83,7 @@ class AppShell : public DayContext {
 
     UnprocessedListState unprocessedList_;
     PrintPreviewState printPreview_;
+    ZandakaFormState zandakaForm_;
     KaimeFormState kaimeForm_;
     UserKaimeFormState userKaimeForm_;
 };

@@ -38,6 +38,7 @@ struct KaimeFormState {
     // another page is filled when it is shown (or by FillKaimePageGrid on demand).
     std::array<Grid, kBetKinds> pages;
     Grid summary{"KaimeSummary", 0, 0};
+    bool voting = false;  // a vote is running: "投票" is disabled
 
     KaimeFormState();
     bool MultiOption(KaimeMultiOption option) const;
