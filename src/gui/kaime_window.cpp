@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/kaime_actions.h"
+#include "app/vote_chain.h"
 #include "grid_view.h"
 #include "qt_text.h"
 
@@ -146,9 +147,18 @@ void KaimeWindow::Build() {
     });
     amountRow->addWidget(amount_);
     amountRow->addWidget(new QLabel(U("円"), this));
-    // The vote is a later command; the button stands in its place.
     tohyo_ = new QPushButton(U("投票"), this);
     tohyo_->setObjectName(QStringLiteral("TohyoBtn"));
+    tohyo_->setToolTip(U("投票を実行します"));
+    tohyo_->setStatusTip(U("投票を実行します"));
+    connect(tohyo_, &QPushButton::clicked, this, [this] {
+        // Held while the vote runs: the service's calls let events through, and a second
+        // press or a timer must not start another vote.
+        tohyo_->setEnabled(false);
+        sorvane::TohyoVoteBtn(shell_);
+        tohyo_->setEnabled(true);
+        emit changed();
+    });
     amountRow->addWidget(tohyo_);
     side->addLayout(amountRow);
     side->addStretch(1);
@@ -164,6 +174,7 @@ GridView* KaimeWindow::pageView(BetKind kind) const {
 void KaimeWindow::syncFromState() {
     syncing_ = true;
     const KaimeFormState& f = form();
+    tohyo_->setEnabled(!f.voting);
     pages_->setCurrentIndex(BetKindNumber(f.page));
     modes_[static_cast<size_t>(f.mode)]->setChecked(true);
     for (int o = 0; o < kKaimeMultiOptions; ++o)

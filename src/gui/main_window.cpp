@@ -25,6 +25,7 @@
 #include "amount_form.h"
 #include "app/kaime_actions.h"
 #include "app/print_chain.h"
+#include "app/vote_chain.h"
 #include "appraisal_controls.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
@@ -37,6 +38,7 @@
 #include "two_horse_bar.h"
 #include "unprocessed_days_form.h"
 #include "user_kaime_form.h"
+#include "zandaka_form.h"
 
 namespace {
 
@@ -165,10 +167,14 @@ void MainWindow::BuildMenu() {
         syncFromState();
     });
     options->addSeparator();
-    Item(options, nullptr, "楽天競馬残高情報");
-    Item(options, nullptr, "楽天競馬入金");
-    Item(options, nullptr, "楽天口座切替");
-    Item(options, nullptr, "楽天競馬マイページ");
+    connect(Item(options, "ZandakaItem", "楽天競馬残高情報"), &QAction::triggered, this,
+            &MainWindow::showBalance);
+    connect(Item(options, "DepositItem", "楽天競馬入金"), &QAction::triggered, this,
+            [this] { sorvane::RakutenDepositCmd(shell_); });
+    connect(Item(options, "SwitchAccountItem", "楽天口座切替"), &QAction::triggered, this,
+            [this] { sorvane::RakutenSwitchAccount(shell_); });
+    connect(Item(options, "MyPageItem", "楽天競馬マイページ"), &QAction::triggered, this,
+            [this] { sorvane::OpenMemberPage(shell_); });
 
     QMenu* folders = bar->addMenu(U("ﾌｫﾙﾀﾞ指定(&D)"));
     Item(folders, "T3", "時系列ｵｯｽﾞﾌｫﾙﾀﾞ指定(&T)");
@@ -453,6 +459,15 @@ void MainWindow::openAcquisitionWindow() {
         form.exec();
     }
     syncFromState();
+}
+
+void MainWindow::showBalance() {
+    sorvane::RakutenBalanceCmd(shell_, shell_.zandakaForm());
+    if (!shell_.zandakaForm().visible) return;
+    if (!zandaka_) zandaka_ = new ZandakaForm(shell_, this);
+    zandaka_->syncFromState();
+    zandaka_->show();
+    zandaka_->raise();
 }
 
 void MainWindow::openPrintPreview() {

@@ -12,6 +12,7 @@
 
 class AllRaceControls;
 class TallyControls;
+class ZandakaForm;
 class QAction;
 class QComboBox;
 class QSpinBox;
@@ -51,6 +52,7 @@ class MainWindow : public QMainWindow {
     // JVBtn: the acquisition window, modal; the day list is shown again after it closed.
     void openAcquisitionWindow();
     void openPrintPreview();
+    void showBalance();
     void openUnprocessedDays();  // N21
     // "買い目候補馬設定(&K)": the user-set window, modal. "投資金額設定": the amount dialog.
     void openUserKaimeForm();
@@ -103,6 +105,7 @@ class MainWindow : public QMainWindow {
     bool loadingDay_ = false;
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
     TallyControls* tally_ = nullptr;      // the day tally and its copy and export
+    ZandakaForm* zandaka_ = nullptr;      // the balance window, made on first use
     TwoHorseBar* twoHorseBar_ = nullptr;
     AppraisalControls* appraisal_ = nullptr;  // KanteBtn and the menus N16, N18
     KaimeWindow* kaimeWindow_ = nullptr;      // the bet window, owned and kept for the run
