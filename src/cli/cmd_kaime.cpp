@@ -236,7 +236,11 @@ int RunKaime(CliContext& ctx, const std::vector<std::string>& argsIn, bool vote)
         ctx.PrintGrid(form.pages[static_cast<size_t>(BetKindNumber(page))]);
     }
     ctx.PrintGrid(form.summary);
-    if (vote && !TohyoVoteBtn(sh)) return kExitError;
+    if (vote) {
+        // The betting service is reached through the link, opened when the window first shows.
+        sh.Show();
+        if (!TohyoVoteBtn(sh)) return kExitError;
+    }
     return kExitOk;
 }
 
@@ -253,6 +257,7 @@ int CmdVote(CliContext& ctx, const std::vector<std::string>& args) {
 int CmdBalance(CliContext& ctx, const std::vector<std::string>& args) {
     if (!args.empty()) return Usage();
     if (!ctx.StartShell()) return kExitError;
+    ctx.shell().Show();
     ZandakaFormState& form = ctx.shell().zandakaForm();
     RakutenBalanceCmd(ctx.shell(), form);
     if (!form.visible) return kExitError;
@@ -265,6 +270,7 @@ int CmdBalance(CliContext& ctx, const std::vector<std::string>& args) {
 int CmdDeposit(CliContext& ctx, const std::vector<std::string>& args) {
     if (!args.empty()) return Usage();
     if (!ctx.StartShell()) return kExitError;
+    ctx.shell().Show();
     RakutenDepositCmd(ctx.shell());
     return kExitOk;
 }
@@ -272,6 +278,7 @@ int CmdDeposit(CliContext& ctx, const std::vector<std::string>& args) {
 int CmdSwitchAccount(CliContext& ctx, const std::vector<std::string>& args) {
     if (!args.empty()) return Usage();
     if (!ctx.StartShell()) return kExitError;
+    ctx.shell().Show();
     RakutenSwitchAccount(ctx.shell());
     return kExitOk;
 }
