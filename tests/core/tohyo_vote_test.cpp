@@ -219,6 +219,35 @@ TEST_F(TohyoVoteTest, AnswersOfTheService) {
     EXPECT_TRUE(rig.link.rakutenCalls.empty());
 }
 
+TEST_F(TohyoVoteTest, AFailedChunkOfThreeLeavesTheOthersSent) {
+    // A ３連単 page of 250 bets of 100 yen: chunks of 120, 120 and 10.
+    KaimeTable& table = form().tables[static_cast<size_t>(BetKindNumber(BetKind::Santan))];
+    table.rows.clear();
+    for (int i = 1; i <= 250; ++i) {
+        KaimeRow r;
+        r.no = i;
+        r.label = KumiLabel(BetKind::Santan, i);
+        r.odds = 100.0;
+        r.stake = 100;
+        table.rows.push_back(r);
+    }
+    form().page = BetKind::Santan;
+    rig.link.betResults = {0, -120, 0};
+    rig.ui.answers = {true};
+    rig.ui.calls.clear();
+    EXPECT_FALSE(TohyoVoteBtn(shell()));
+    ASSERT_EQ(rig.link.rakutenCalls.size(), 5u);  // login, three chunks, logout
+    EXPECT_EQ(rig.link.rakutenCalls[1].size(), 4u + 120 * 90);
+    EXPECT_EQ(rig.link.rakutenCalls[3].size(), 4u + 10 * 90);
+    ASSERT_GE(rig.ui.calls.size(), 4u);  // confirm, chunk 0 answered, beep, chunk 1 refused
+    EXPECT_EQ(rig.ui.calls[3], "inform:買い目:1投票時にエラーが発生しました。(エラーコード:-120)");
+    const std::string audit = Audit();
+    EXPECT_NE(audit.find("chunk 0 lines 120 result 0"), std::string::npos);
+    EXPECT_NE(audit.find("chunk 1 lines 120 result -120"), std::string::npos);
+    EXPECT_NE(audit.find("chunk 2 lines 10 result 0"), std::string::npos);
+    EXPECT_LT(audit.find("chunk 2"), audit.find("logout 0"));
+}
+
 TEST_F(TohyoVoteTest, BalanceDepositAndSwitching) {
     rig.link.balance = {50000, 3000, 1200, 997};
     ZandakaFormState& z = shell().zandakaForm();
