@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "base/calendar_date.h"
 #include "base/sjis.h"
 #include "link/link_factory.h"
 #include "shell/link_choice.h"
@@ -57,21 +58,24 @@ void CliContext::PrintGrid(const Grid& grid) {
 namespace {
 
 void PrintUsage(std::FILE* f) {
-    std::fprintf(f,
-                 "usage: sorvane-cli [--home DIR] [--link feed:DIR] [--sjis] [--yes] COMMAND ...\n"
-                 "\n"
-                 "  --home DIR       the program folder (default: $SORVANE_HOME, else the folder\n"
-                 "                   of the executable)\n"
-                 "  --link KIND:DIR  the NV-Link to use: feed:DIR serves a feed folder (default:\n"
-                 "                   the settings [Link] Kind/FeedDir, else feed:<home>/feed)\n"
-                 "  --sjis           write raw Shift-JIS instead of UTF-8\n"
-                 "  --yes            answer every confirmation with Yes\n"
-                 "\n"
-                 "Messages go to standard error, one line each; tables to standard output as\n"
-                 "tab-separated rows, heading row first. Exit status: 0 success, 1 the operation\n"
-                 "ended with an error message, 2 bad usage.\n"
-                 "\n"
-                 "commands:\n");
+    std::fprintf(
+        f,
+        "usage: sorvane-cli [--home DIR] [--link feed:DIR] [--sjis] [--yes] [--clock TIME] "
+        "COMMAND ...\n"
+        "\n"
+        "  --home DIR       the program folder (default: $SORVANE_HOME, else the folder\n"
+        "                   of the executable)\n"
+        "  --link KIND:DIR  the NV-Link to use: feed:DIR serves a feed folder (default:\n"
+        "                   the settings [Link] Kind/FeedDir, else feed:<home>/feed)\n"
+        "  --sjis           write raw Shift-JIS instead of UTF-8\n"
+        "  --yes            answer every confirmation with Yes\n"
+        "  --clock TIME     run as if started at TIME (\"yyyy-mm-dd hh:nn:ss\")\n"
+        "\n"
+        "Messages go to standard error, one line each; tables to standard output as\n"
+        "tab-separated rows, heading row first. Exit status: 0 success, 1 the operation\n"
+        "ended with an error message, 2 bad usage.\n"
+        "\n"
+        "commands:\n");
     for (const CliCommand& c : CliCommands()) std::fprintf(f, "  %-34s %s\n", c.usage, c.summary);
 }
 
@@ -97,6 +101,21 @@ int CliMain(const std::vector<std::string>& argv, CliStreams streams, const char
         std::fprintf(streams.err, "sorvane-cli: unknown command %s\n", options.args[0].c_str());
         PrintUsage(streams.err);
         return kExitUsage;
+    }
+    if (!options.clock.empty()) {
+        // "yyyy-mm-dd hh:nn:ss" or with slashes; the run's clock starts there and goes on.
+        std::string text = options.clock;
+        for (char& c : text)
+            if (c == '-') c = '/';
+        LocalTime start;
+        if (!ParseDateTime(text, start) || !IsCalendarDate(start.year, start.month, start.day) ||
+            start.hour > 23 || start.minute > 59 || start.second > 59) {
+            std::fprintf(streams.err,
+                         "sorvane-cli: --clock takes a time as \"yyyy-mm-dd hh:nn:ss\": %s\n",
+                         options.clock.c_str());
+            return kExitUsage;
+        }
+        clock = std::make_unique<ShiftedClock>(start);
     }
     fs::path home = ChooseProgramFolder(options.home, envHome, executableDir);
     std::error_code ec;

@@ -12,12 +12,12 @@ bool ParseCliOptions(const std::vector<std::string>& argv, CliOptions& out, std:
             out.sjis = true;
         } else if (a == "--yes" || a == "-y") {
             out.yes = true;
-        } else if (a == "--home" || a == "--link") {
+        } else if (a == "--home" || a == "--link" || a == "--clock") {
             if (i + 1 >= argv.size() || argv[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }
-            (a == "--home" ? out.home : out.link) = argv[++i];
+            (a == "--home" ? out.home : a == "--link" ? out.link : out.clock) = argv[++i];
         } else if (a.rfind("--home=", 0) == 0) {
             out.home = a.substr(7);
         } else if (a.rfind("--link=", 0) == 0) {

@@ -11,6 +11,7 @@ struct CliOptions {
     std::string link;   // --link KIND[:DIR]
     bool sjis = false;  // --sjis: raw Shift-JIS output
     bool yes = false;   // --yes: answer confirmations with Yes
+    std::string clock;  // --clock "yyyy-mm-dd hh:nn:ss": the time the run starts at
     bool help = false;
     std::vector<std::string> args;  // the command and its arguments
 };

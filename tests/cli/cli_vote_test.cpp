@@ -68,6 +68,25 @@ TEST_F(CliVote, TheConfirmedVoteReachesTheAccount) {
     EXPECT_EQ(Run({"switch-account"}).status, 0);
 }
 
+TEST_F(CliVote, TheRunsClockDecidesTheDay) {
+    const auto at = [&](const std::string& clock) {
+        std::vector<std::string> args = VoteArgs();
+        args.insert(args.begin(), {"--clock", clock, "--yes"});
+        args.insert(args.begin(),
+                    {"--home", home.path().string(), "--link", "feed:" + feed.path().string()});
+        return Cli(args);
+    };
+    CliRun early = at("2024-01-03 09:00:00");  // the day after tomorrow's race
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.err.find("本日(または翌日)のデータが読み込まれていません。"), std::string::npos)
+        << early.err;
+    CliRun late = at("2024/01/05 15:41:00");
+    EXPECT_NE(late.err.find("発走時刻を過ぎました。"), std::string::npos) << late.err;
+    EXPECT_EQ(at("2024-01-05 10:00:00").status, 0);
+    EXPECT_EQ(at("2024-02-30 10:00:00").status, 2);
+    EXPECT_EQ(at("noon").status, 2);
+}
+
 TEST_F(CliVote, AClosedAccountRefusesTheLogin) {
     fs::remove(feed.path() / "rakuten" / "account.ini");
     std::vector<std::string> yes = VoteArgs();

@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -24,6 +25,44 @@ LocalTime SystemClock::Now() const {
     t.second = tm.tm_sec;
     t.millisecond = static_cast<int>(tv.tv_usec / 1000);
     return t;
+}
+
+namespace {
+
+int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+int64_t LocalMilliseconds(const LocalTime& t) {
+    const int64_t days = DaysFromCivil(t.year, t.month, t.day);
+    return ((days * 24 + t.hour) * 60 + t.minute) * 60000 + t.second * 1000 + t.millisecond;
+}
+
+LocalTime LocalTimeFromMilliseconds(int64_t ms) {
+    int64_t days = ms / 86400000;
+    int64_t rest = ms % 86400000;
+    if (rest < 0) {
+        rest += 86400000;
+        --days;
+    }
+    LocalTime t;
+    CivilFromDays(days, t.year, t.month, t.day);
+    t.hour = static_cast<int>(rest / 3600000);
+    t.minute = static_cast<int>(rest / 60000 % 60);
+    t.second = static_cast<int>(rest / 1000 % 60);
+    t.millisecond = static_cast<int>(rest % 1000);
+    return t;
+}
+
+ShiftedClock::ShiftedClock(const LocalTime& start)
+    : startMs_(LocalMilliseconds(start)), steadyAtStartMs_(SteadyMs()) {}
+
+LocalTime ShiftedClock::Now() const {
+    return LocalTimeFromMilliseconds(startMs_ + (SteadyMs() - steadyAtStartMs_));
 }
 
 std::string FormatDateTime(const LocalTime& t) {

@@ -22,6 +22,22 @@ class SystemClock : public Clock {
     LocalTime Now() const override;
 };
 
+// A clock that runs at the machine's pace from a given local time: a day other than today can
+// be worked through as if it were today (the command line's --clock).
+class ShiftedClock : public Clock {
+  public:
+    explicit ShiftedClock(const LocalTime& start);
+    LocalTime Now() const override;
+
+  private:
+    int64_t startMs_;  // the start as milliseconds since 1970-01-01 00:00 of the local calendar
+    int64_t steadyAtStartMs_;
+};
+
+// Milliseconds since 1970-01-01 00:00 of a local time taken as a calendar reading, and back.
+int64_t LocalMilliseconds(const LocalTime& t);
+LocalTime LocalTimeFromMilliseconds(int64_t ms);
+
 // "yyyy/mm/dd hh:nn:ss"
 std::string FormatDateTime(const LocalTime& t);
 // "hh:nn:ss"
