@@ -10,6 +10,7 @@
 #include "app/app_shell.h"
 #include "app/day_load.h"
 #include "base/fields.h"
+#include "base/sjis.h"
 #include "base/task_pool.h"
 #include "betting/jiku_himo.h"
 #include "betting/kaime_kekka.h"
@@ -83,7 +84,14 @@ BacktestDay ReplayDay(AppShell& sh, ReplayUi& ui, const std::string& stamp,
         out.message = ui.Take();
         return out;
     }
-    CompareAllRacesForReplay(sh, comparers);
+    try {
+        CompareAllRacesForReplay(sh, comparers);
+    } catch (const FileError& e) {
+        // A past-run file that could not be read: the day's comparison is incomplete, so the
+        // day is not scored, as one that could not be read at all.
+        out.message = SjisFromUtf8(e.what()) + ": " + SjisFromPath(e.path());
+        return out;
+    }
     out.loaded = true;
 
     RaceDay& day = sh.day();
