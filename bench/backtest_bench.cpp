@@ -63,9 +63,10 @@ bool MakeSeason(const Options& o, const fs::path& feed, const fs::path& home) {
     feedgen::GenerateFeed(f);
     fs::create_directories(home);
     CliStreams quiet{std::tmpfile(), std::tmpfile(), nullptr};
+    std::string link = "feed:";
+    link += feed.string();
     const int status =
-        CliMain({"--home", home.string(), "--link", "feed:" + feed.string(), "acquire"}, quiet,
-                nullptr, home);
+        CliMain({"--home", home.string(), "--link", link, "acquire"}, quiet, nullptr, home);
     std::fclose(quiet.out);
     std::fclose(quiet.err);
     return status == 0;

@@ -29,8 +29,9 @@ struct Season {
     TempDir home;
     explicit Season(int days) {
         testing::MakeFeed(feed.path(), days, "44");
-        const CliRun r = Cli(
-            {"--home", home.path().string(), "--link", "feed:" + feed.path().string(), "acquire"});
+        std::string link = "feed:";
+        link += feed.path().string();
+        const CliRun r = Cli({"--home", home.path().string(), "--link", link, "acquire"});
         EXPECT_EQ(r.status, 0) << r.err;
     }
 };
