@@ -13,6 +13,7 @@
 #include "cmd_sets.h"
 #include "date_arg.h"
 #include "kaime_args.h"
+#include "odds/time_series_odds.h"
 #include "output/backtest_csv.h"
 #include "store/day_stamp.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "backtest --from DATE --to DATE [--set NAME|INDEX] [--kinds K,...] [--mode M] [--amount A] "
-    "[--multi LIST] [--odds final] [--csv FILE] [--workers N]";
+    "[--multi LIST] [--odds final|snapshot] [--csv FILE] [--workers N]";
 
 struct BacktestArgs {
     std::string from;
@@ -31,6 +32,7 @@ struct BacktestArgs {
     std::optional<HaibunMode> mode;
     std::optional<int64_t> amount;
     std::optional<KaimeMulti> multi;
+    bool snapshots = false;
     std::string csv;
     int workers = 0;
 };
@@ -82,8 +84,8 @@ std::optional<std::string> TakeArgs(CliContext& ctx, const std::vector<std::stri
         } else if (a == "--multi") {
             if (!(out.multi = MultiOf(ctx, v))) return "no multi list " + v;
         } else if (a == "--odds") {
-            // Snapshots nearest to the odds time are not offered yet.
-            if (v != "final") return "--odds takes final (the stored final odds)";
+            if (v != "final" && v != "snapshot") return "--odds takes final or snapshot";
+            out.snapshots = v == "snapshot";
         } else if (a == "--csv") {
             out.csv = v;
         } else if (a == "--workers") {
@@ -118,7 +120,23 @@ std::string FiguresLine(const std::string& name, const BacktestFigures& f) {
     return line;
 }
 
-void PrintTally(CliContext& ctx, const BacktestTally& t, const std::array<bool, kBetKinds>& kinds) {
+// The races of the days staked on a time-series snapshot for some kind.
+int64_t SnapshotRaces(const std::vector<BacktestDay>& days) {
+    int64_t races = 0;
+    for (const BacktestDay& d : days) {
+        const std::string* last = nullptr;
+        for (const BacktestRaceKind& r : d.rows) {
+            if (!r.snapshotOdds || (last != nullptr && *last == r.race)) continue;
+            last = &r.race;
+            ++races;
+        }
+    }
+    return races;
+}
+
+void PrintTally(CliContext& ctx, const BacktestResult& result, const BacktestOptions& options) {
+    const BacktestTally& t = result.tally;
+    const std::array<bool, kBetKinds>& kinds = options.kinds;
     static const std::string heading =
         Sj("券種\tレース数\t買い点数\t投票金額\t回収金額\t回収率\t的中率\t最大払戻");
     ctx.PrintLine(heading);
@@ -135,7 +153,13 @@ void PrintTally(CliContext& ctx, const BacktestTally& t, const std::array<bool, 
     };
     named("最大ドローダウン", BacktestYenText(t.run.largestDrawdown));
     named("最長不的中日数", std::to_string(t.run.longestDaysWithoutHit));
-    named("オッズ", FinalOddsCaption());
+    if (!options.snapshots) {
+        named("オッズ", FinalOddsCaption());
+    } else {
+        // Per race: the snapshot where one is stored, else the final odds.
+        named("オッズ", SnapshotOddsCaption() + "/" + FinalOddsCaption());
+        named("時系列オッズのレース数", BacktestYenText(SnapshotRaces(result.days)));
+    }
     named("開催日数", std::to_string(t.daysReplayed));
     named("払戻のないレース数", BacktestYenText(t.racesWithoutPayouts));
 }
@@ -176,6 +200,9 @@ int CmdBacktest(CliContext& ctx, const std::vector<std::string>& args) {
                                     settings.ReadBool("KaimeSet", "CheckMulti12", false),
                                     settings.ReadBool("KaimeSet", "CheckMulti23", false),
                                     settings.ReadBool("KaimeSet", "CheckMulti13", false)});
+    options.snapshots = b.snapshots;
+    if (b.snapshots && !TimeSeriesBase(sh))
+        return Usage(ctx, "--odds snapshot needs the snapshot folder (settings Dir/jikeiretu)");
     options.workers = b.workers;
     options.cancel = &gInterrupted;
     options.progress = [&ctx](const std::string& stamp, int begun, int days) {
@@ -193,7 +220,7 @@ int CmdBacktest(CliContext& ctx, const std::vector<std::string>& args) {
         if (!d.loaded)
             std::fprintf(ctx.err(), "sorvane-cli: %d: %s\n", d.date,
                          ctx.ui().ForTerminal(d.message).c_str());
-    PrintTally(ctx, result.tally, options.kinds);
+    PrintTally(ctx, result, options);
     if (result.cancelled)
         std::fprintf(ctx.err(), "sorvane-cli: interrupted after %zu of %zu days\n",
                      result.days.size(), result.dayStamps.size());

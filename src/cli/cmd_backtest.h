@@ -10,7 +10,7 @@
 namespace sorvane {
 
 // backtest --from DATE --to DATE [--set NAME|INDEX] [--kinds K,...] [--mode M] [--amount A]
-//          [--multi LIST] [--odds final] [--csv FILE] [--workers N]
+//          [--multi LIST] [--odds final|snapshot] [--csv FILE] [--workers N]
 int CmdBacktest(CliContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace sorvane

@@ -68,7 +68,7 @@ const std::vector<CliCommand>& CliCommands() {
          "list, show, select, delete or add the axis/partner user sets", CmdSets},
         {"backtest",
          "backtest --from DATE --to DATE [--set NAME|INDEX] [--kinds K,...] [--mode M] [--amount "
-         "A] [--multi LIST] [--odds final] [--csv FILE] [--workers N]",
+         "A] [--multi LIST] [--odds final|snapshot] [--csv FILE] [--workers N]",
          "what a user set would have won over past race days, on the stored final odds",
          CmdBacktest},
     };

@@ -12,6 +12,7 @@
 #include "day_rig.h"
 #include "odds_fixture.h"
 #include "output/backtest_csv.h"
+#include "store/day_files.h"
 
 namespace sorvane {
 namespace {
@@ -107,7 +108,8 @@ class BacktestDayTest : public ::testing::Test {
         options.set = PopularitySet();
     }
     const BacktestRaceKind* Row(const BacktestDay& day, int line, BetKind kind) {
-        const std::string& race = rig.main().datListItems[static_cast<size_t>(line)];
+        // Line i of the day list is race i + 1 of track 44: "大井 1R".
+        const std::string race = TrackName("44") + Format("%2d", line + 1) + "R";
         for (const BacktestRaceKind& r : day.rows)
             if (r.race == race && r.kind == kind) return &r;
         return nullptr;
@@ -234,6 +236,52 @@ TEST_F(BacktestDayTest, ADayThatCannotBeReadIsReportedAndCounted) {
     EXPECT_EQ(result.tally.daysReplayed, 0);
 }
 
+TEST_F(BacktestDayTest, SnapshotOddsWhereStoredAndTheFinalOddsElsewhere) {
+    // A snapshot of race 1's 馬連 odds announced at 15:30 with 1-3 at 99.0 (final 7.0).
+    testing::TempDir snapshots;
+    rig.shell->settings().WriteString("Dir", "jikeiretu", SjisFromPath(snapshots.path()));
+    std::string o2 = testing::MakeRaceRecord(RecordType::O2, "20240105", "44", 1);
+    Put(o2, 21, "03");  // meeting and day, as in the race's RA record
+    Put(o2, 23, "02");
+    Put(o2, 27, "01051530");
+    for (int i = 1; i <= CombinationCount(BetKind::Umaren); ++i) {
+        const std::string label = KumiLabel(BetKind::Umaren, i);
+        testing::PutOdds(o2, BetKind::Umaren, label, label == " 1- 3" ? 990 : 50 + 10 * i, i);
+    }
+    testing::WriteTextLines(
+        snapshots.path() / "20240105" /
+            (std::string("44030201") + std::string(DayFileExtension(DayFileKind::O2))),
+        {o2});
+    // 馬連 up to 50 times: on the snapshot 1-3 is out of range and only 1-4 is bought.
+    options.set.bounds[static_cast<size_t>(2 * BetKindNumber(BetKind::Umaren) + 1)] = 50;
+    const auto before = FolderFiles(rig.dir.path());
+
+    const BacktestDay final = RunBacktest(*rig.shell, options).days.at(0);
+    const BacktestRaceKind* race1 = Row(final, 0, BetKind::Umaren);
+    ASSERT_NE(race1, nullptr);
+    EXPECT_EQ(race1->bets, 2);
+    EXPECT_EQ(race1->payback, 10500);
+    EXPECT_FALSE(race1->snapshotOdds);
+
+    options.snapshots = true;
+    const BacktestDay snap = RunBacktest(*rig.shell, options).days.at(0);
+    race1 = Row(snap, 0, BetKind::Umaren);
+    ASSERT_NE(race1, nullptr);
+    EXPECT_EQ(race1->bets, 1);
+    EXPECT_EQ(race1->stake, 3000);
+    EXPECT_EQ(race1->payback, 0);
+    EXPECT_TRUE(race1->snapshotOdds);
+    // The other files of race 1, and race 2, stay on the final odds.
+    EXPECT_FALSE(Row(snap, 0, BetKind::Tan)->snapshotOdds);
+    EXPECT_FALSE(Row(snap, 1, BetKind::Umaren)->snapshotOdds);
+    EXPECT_EQ(Row(snap, 1, BetKind::Umaren)->stake, Row(final, 1, BetKind::Umaren)->stake);
+    EXPECT_NE(Utf8FromSjis(BacktestCsvText({snap}))
+                  .find("\"大井 1R\",\"馬連\",\"1\",\"3000\",\"0\",\"時系列オッズ\""),
+              std::string::npos);
+    // The snapshot was taken without writing it into the day's odds file.
+    EXPECT_EQ(FolderFiles(rig.dir.path()), before);
+}
+
 BacktestDayFigures DayOf(int64_t stake, int64_t payback, bool hit) {
     BacktestDayFigures d;
     d.figures.stake = stake;
@@ -275,7 +323,7 @@ TEST(BacktestTallyTest, DrawdownAndLongestRunWithoutAHit) {
 
 BacktestRaceKind RowOf(int date, const char* race, BetKind kind, int bets, int64_t stake,
                        int64_t payback, int64_t largest) {
-    return {date, race, kind, bets, stake, payback, largest, payback > 0};
+    return {date, race, kind, bets, stake, payback, largest, payback > 0, false};
 }
 
 TEST(BacktestTallyTest, RacesCountOncePerKindAndInTotal) {

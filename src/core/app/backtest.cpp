@@ -9,12 +9,16 @@
 #include "app/all_race_chain.h"
 #include "app/app_shell.h"
 #include "app/day_load.h"
+#include "app/odds_chain.h"
 #include "base/fields.h"
 #include "base/sjis.h"
 #include "base/task_pool.h"
 #include "betting/jiku_himo.h"
 #include "betting/kaime_kekka.h"
+#include "odds/odds_day_index.h"
+#include "odds/time_series_odds.h"
 #include "raceday/date_list.h"
+#include "raceday/day_schedule.h"
 #include "raceday/race_select.h"
 #include "store/day_stamp.h"
 
@@ -76,6 +80,40 @@ BacktestRaceKind ScoreKind(const RaceAnalysis& analysis, const BacktestOptions& 
     return out;
 }
 
+// The odds file (0 = O1 .. 5 = O6) that holds a kind's odds: O1 holds 単勝, 複勝 and 枠連.
+size_t OddsFileOf(BetKind kind) {
+    return static_cast<size_t>(std::max(0, BetKindNumber(kind) - 2));
+}
+
+// Per race slot, which odds files were taken from a snapshot: every race's nearest snapshot
+// put before the day's files in an index, then the odds of every race imported again from it.
+using SnapshotFiles = std::array<std::array<bool, 6>, kMaxRaces>;
+SnapshotFiles TakeSnapshotOdds(AppShell& sh) {
+    SnapshotFiles taken{};
+    const std::optional<fs::path> base = TimeSeriesBase(sh);
+    if (!base) return taken;
+    RaceDay& day = sh.day();
+    // The odds time of each race, as the day load sets it after reading the files.
+    SetScheduleTimes(day, ReadScheduleLeads(sh.settings()));
+    OddsDayIndex index(sh.folder());
+    bool any = false;
+    for (int s = 0; s < kMaxRaces; ++s) {
+        std::array<std::optional<std::string>, 6> lines = NearestSnapshots(day, s, *base);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (!lines[k]) continue;
+            index.Prefer(static_cast<int>(k) + 1, std::move(*lines[k]));
+            taken[static_cast<size_t>(s)][k] = true;
+            any = true;
+        }
+    }
+    if (!any) return taken;
+    for (int s = 0; s < kMaxRaces; ++s) {
+        day.ozRaceSlot = s;
+        OzReadBtn(sh, index);
+    }
+    return taken;
+}
+
 BacktestDay ReplayDay(AppShell& sh, ReplayUi& ui, const std::string& stamp,
                       const BacktestOptions& options, int comparers) {
     BacktestDay out;
@@ -84,6 +122,7 @@ BacktestDay ReplayDay(AppShell& sh, ReplayUi& ui, const std::string& stamp,
         out.message = ui.Take();
         return out;
     }
+    const SnapshotFiles snapshots = options.snapshots ? TakeSnapshotOdds(sh) : SnapshotFiles{};
     try {
         CompareAllRacesForReplay(sh, comparers);
     } catch (const FileError& e) {
@@ -121,6 +160,7 @@ BacktestDay ReplayDay(AppShell& sh, ReplayUi& ui, const std::string& stamp,
             if (row.stake <= 0) continue;
             row.date = out.date;
             row.race = lines[static_cast<size_t>(line)];
+            row.snapshotOdds = snapshots[static_cast<size_t>(slot)][OddsFileOf(row.kind)];
             out.rows.push_back(std::move(row));
         }
     }

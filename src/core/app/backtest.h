@@ -1,7 +1,8 @@
 // The backtest: what a user set would have won over past race days. Every race day of a
 // date range is read and compared as the day list would (writing nothing), the set's marks
 // put on every race as KaimePut does, the chosen kinds' tables made, staked and scored
-// against the race's payouts, and the results tallied. Odds are the stored final odds.
+// against the race's payouts, and the results tallied. Odds are the stored final odds, or
+// where asked and stored, the time-series snapshot nearest to the race's odds time.
 #pragma once
 
 #include <array>
@@ -29,6 +30,10 @@ struct BacktestOptions {
     HaibunMode mode = HaibunMode::Kinto;
     int64_t amount = 3000;  // yen, as the bet window's amount field (below 100 buys nothing)
     KaimeMulti multi;
+    // Per race and odds file, the time-series snapshot nearest to the race's odds time where
+    // the snapshot folder (Dir/jikeiretu) holds one, as "時系列オッズより取得" takes it but
+    // without writing it into the day's files; else the final odds.
+    bool snapshots = false;
     int workers = 1;  // days replayed at once; 0 means one per processor
     // Set from any thread to stop: no day is begun after it is seen.
     const std::atomic<bool>* cancel = nullptr;

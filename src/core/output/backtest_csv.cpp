@@ -28,6 +28,11 @@ const std::string& FinalOddsCaption() {
     return caption;
 }
 
+const std::string& SnapshotOddsCaption() {
+    static const std::string caption = Sj("時系列オッズ");
+    return caption;
+}
+
 std::string BacktestCsvText(const std::vector<BacktestDay>& days) {
     static const std::vector<std::string> heading = {Sj("日付"),     Sj("レース"),   Sj("券種"),
                                                      Sj("買い点数"), Sj("投票金額"), Sj("回収金額"),
@@ -43,7 +48,7 @@ std::string BacktestCsvText(const std::vector<BacktestDay>& days) {
             AddCell(out, std::to_string(r.bets), false);
             AddCell(out, BacktestYenText(r.stake), false);
             AddCell(out, BacktestYenText(r.payback), false);
-            AddCell(out, FinalOddsCaption(), false);
+            AddCell(out, r.snapshotOdds ? SnapshotOddsCaption() : FinalOddsCaption(), false);
             out += "\r\n";
         }
     }

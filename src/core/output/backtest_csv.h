@@ -13,6 +13,8 @@ namespace sorvane {
 
 // "最終オッズ": the stored odds of the day files are the final ones, not those a bettor saw.
 const std::string& FinalOddsCaption();
+// "時系列オッズ": a time-series snapshot nearest to the race's odds time.
+const std::string& SnapshotOddsCaption();
 
 // The file's text: the heading line, then one line per row of every loaded day in order. A
 // quote inside a cell is doubled.

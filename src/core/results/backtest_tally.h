@@ -23,6 +23,7 @@ struct BacktestRaceKind {
     int64_t payback = 0;        // yen returned (結果回収 summed: 回収金額)
     int64_t largestReturn = 0;  // the largest return of one row, yen
     bool hit = false;           // a row with a stake matched a payout
+    bool snapshotOdds = false;  // staked on a time-series snapshot, not on the final odds
 };
 
 // One replayed day: its rows (races in the day list's order, kinds in BetKind order; only
