@@ -122,12 +122,13 @@ BacktestDay ReplayDay(AppShell& sh, ReplayUi& ui, const std::string& stamp,
         out.message = ui.Take();
         return out;
     }
-    const SnapshotFiles snapshots = options.snapshots ? TakeSnapshotOdds(sh) : SnapshotFiles{};
+    SnapshotFiles snapshots{};
     try {
+        if (options.snapshots) snapshots = TakeSnapshotOdds(sh);
         CompareAllRacesForReplay(sh, comparers);
     } catch (const FileError& e) {
-        // A past-run file that could not be read: the day's comparison is incomplete, so the
-        // day is not scored, as one that could not be read at all.
+        // A snapshot, odds or past-run file that could not be read: the day's odds or
+        // comparison are incomplete, so the day is not scored, as one not read at all.
         out.message = SjisFromUtf8(e.what()) + ": " + SjisFromPath(e.path());
         return out;
     }
