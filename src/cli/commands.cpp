@@ -1,6 +1,7 @@
 // The command table of the CLI.
 #include "cli_app.h"
 #include "cmd_appraise.h"
+#include "cmd_backtest.h"
 #include "cmd_compare.h"
 #include "cmd_hits.h"
 #include "cmd_kaime.h"
@@ -71,6 +72,11 @@ const std::vector<CliCommand>& CliCommands() {
          "[--tick ROLE GROUP POSITIONS]... [--untick ROLE GROUP POSITIONS]... "
          "[--range KIND MIN MAX]...]",
          "list, show, select, delete or add the axis/partner user sets", CmdSets},
+        {"backtest",
+         "backtest --from DATE --to DATE [--set NAME|INDEX] [--kinds K,...] [--mode M] [--amount "
+         "A] [--multi LIST] [--odds final|snapshot] [--csv FILE] [--workers N]",
+         "what a user set would have won over past race days, on the stored final odds",
+         CmdBacktest},
     };
     return commands;
 }

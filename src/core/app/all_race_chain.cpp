@@ -25,4 +25,13 @@ void CompareAllRaceBtn(AppShell& shell) {
     SelectRace(shell, std::max(form.datListIndex, 0));
 }
 
+void CompareAllRacesForReplay(AppShell& shell, int workers) {
+    if (shell.main().datListItems.empty()) return;
+    {
+        BusyWindow busy(shell.main());
+        CompareDayRaces(shell, workers);
+    }
+    KaimeCalcBtn(shell);
+}
+
 }  // namespace sorvane

@@ -11,4 +11,9 @@ class AppShell;
 // and the selection of the current line.
 void CompareAllRaceBtn(AppShell& shell);
 
+// The comparison steps of CompareAllRaceBtn alone, for a replay of a past day: every race
+// compared and ranked on `workers` comparer threads, then the wins ranks. Nothing is written
+// (no prediction files, no processed-days list) and no race is selected.
+void CompareAllRacesForReplay(AppShell& shell, int workers);
+
 }  // namespace sorvane

@@ -32,6 +32,15 @@ bool LoadDayFiles(AppShell& shell, const std::string& stamp, const DayLoadOption
     return true;
 }
 
+// The file failure's message as the day load gives it; the day list is left empty.
+void ReportLoadFailure(AppShell& shell, const FileError& e) {
+    MainFormState& m = shell.main();
+    m.prgrsForm.Close();
+    m.datListItems.clear();
+    m.datListIndex = -1;
+    shell.ui().ShowError(SjisFromUtf8(e.what()) + ": " + SjisFromPath(e.path()));
+}
+
 }  // namespace
 
 bool LoadDay(AppShell& shell, const std::string& stamp, const DayLoadOptions& options) {
@@ -46,10 +55,7 @@ bool LoadDay(AppShell& shell, const std::string& stamp, const DayLoadOptions& op
     try {
         if (!LoadDayFiles(shell, stamp, options)) return false;
     } catch (const FileError& e) {
-        m.prgrsForm.Close();
-        m.datListItems.clear();
-        m.datListIndex = -1;
-        shell.ui().ShowError(SjisFromUtf8(e.what()) + ": " + SjisFromPath(e.path()));
+        ReportLoadFailure(shell, e);
         return false;
     }
 
@@ -86,6 +92,17 @@ bool DateComboChange(AppShell& shell, int index, const DayLoadOptions& options) 
     if (index < 0 || index >= static_cast<int>(m.dateComboItems.size())) return false;
     m.dateComboIndex = index;
     return LoadDay(shell, m.dateComboItems[index], options);
+}
+
+bool ReadDayForReplay(AppShell& shell, const std::string& stamp) {
+    IniBtn(shell);
+    try {
+        return LoadDayFiles(shell, stamp,
+                            DayLoadOptions{.ignoreDates = false, .compareAll = false});
+    } catch (const FileError& e) {
+        ReportLoadFailure(shell, e);
+        return false;
+    }
 }
 
 }  // namespace sorvane

@@ -27,4 +27,12 @@ bool LoadDay(AppShell& shell, const std::string& dayStamp, const DayLoadOptions&
 // index outside the list.
 bool DateComboChange(AppShell& shell, int index, const DayLoadOptions& options = {});
 
+// The day's files as LoadDay reads them (races, runners, payouts, the odds of every race, the
+// past runs with their statistics and prediction records), without showing a race, comparing
+// or starting the live day's timers: what a replay of a past day needs. Past-run dates are
+// never ignored, so only runs before the day, and the predictions checked against them, are
+// taken. Writes nothing. False after the message (through the shell's Ui) of a missing or
+// incomplete day or of a file that could not be read.
+bool ReadDayForReplay(AppShell& shell, const std::string& dayStamp);
+
 }  // namespace sorvane

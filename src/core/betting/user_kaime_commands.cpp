@@ -63,6 +63,19 @@ void LoadUserKaimeForm(ShellContext& shell, UserKaimeFormState& form) {
     SelectSet(shell, form, shell.settings().ReadInteger(kSetSection, kSetKey, 0));
 }
 
+void PeekUserKaimeForm(ShellContext& shell, UserKaimeFormState& form) {
+    form.lines.clear();
+    ReadLines(shell.folder().Path(kUserKaimeFile), form.lines);
+    std::erase_if(form.lines, [](const std::string& l) { return l.empty(); });
+    if (form.lines.empty()) form.lines = DefaultSetLines();
+    FillSetList(form);
+    form.loaded = true;
+    int index = shell.settings().ReadInteger(kSetSection, kSetKey, 0);
+    if (index < 0 || index >= static_cast<int>(form.lines.size())) index = 0;
+    form.current = ParseSetLine(form.lines[static_cast<size_t>(index)]);
+    form.setListIndex = index;
+}
+
 void SelectSet(ShellContext& shell, UserKaimeFormState& form, int index) {
     if (form.lines.empty()) return;
     if (index < 0 || index >= static_cast<int>(form.lines.size())) index = 0;

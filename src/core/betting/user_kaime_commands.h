@@ -12,6 +12,10 @@ class ShellContext;
 // Start-up: reads the set file (creating it with the default sets when missing or empty),
 // fills the set list and selects the set of Kaime/SetIndex.
 void LoadUserKaimeForm(ShellContext& shell, UserKaimeFormState& form);
+// The same for a run that must write nothing (a backtest): the set file's lines, or the
+// default sets when it is missing or empty without creating it, the set list, and the set of
+// Kaime/SetIndex made current without storing SetIndex. FileError when the file cannot be read.
+void PeekUserKaimeForm(ShellContext& shell, UserKaimeFormState& form);
 
 // Makes the set of line index current: every check item and bound from the line, the list
 // entry selected and SetIndex stored. An index outside the list selects the first set and

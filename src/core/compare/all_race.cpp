@@ -59,7 +59,7 @@ bool CanCompareAllRaces(DayContext& shell) {
     return true;
 }
 
-void CompareDayRaces(DayContext& shell) {
+void CompareDayRaces(DayContext& shell, int workers) {
     MainFormState& form = shell.main();
     RaceDay& day = shell.day();
     static const std::string analysing = Sj("【解析中】しばらくお待ちください");
@@ -75,7 +75,7 @@ void CompareDayRaces(DayContext& shell) {
     // as CompRaceBtn takes the current race.
     std::vector<int> races;
     for (int i = 0; i < lines; ++i) races.push_back(RaceSlotOfLine(day, i));
-    RaceComparer comparer(shell, TaskPool::Processors());
+    RaceComparer comparer(shell, workers > 0 ? workers : TaskPool::Processors());
     comparer.SetPairLabelSink([&wait](const std::string& pair) { wait.labelUma = pair; });
     comparer.Start(races);
     for (int i = 0; i < lines; ++i) {

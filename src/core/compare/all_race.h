@@ -33,8 +33,9 @@ class BusyWindow {
 // timer), and after the message when no race card is loaded.
 bool CanCompareAllRaces(DayContext& shell);
 // Every pair of every race of the day list, each race ranked and marked compared, with the
-// progress window shown. The caller holds the main window (BusyWindow).
-void CompareDayRaces(DayContext& shell);
+// progress window shown. The caller holds the main window (BusyWindow). The races are compared
+// on `workers` threads (0: one per processor); the results never depend on how many.
+void CompareDayRaces(DayContext& shell, int workers = 0);
 // The message that a comparison of a day read with every past run counts as unprocessed.
 void WarnDatesIgnored(DayContext& shell);
 // The tally caption of the selected race: compared or not yet.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/fields.h"
 #include "raceday/race_day.h"
 
 namespace sorvane {
@@ -36,12 +37,22 @@ void OddsDayIndex::Load(const RaceDay& day, int kind, KindFile& file) const {
 
 std::optional<std::string_view> OddsDayIndex::Find(const RaceDay& day, int kind,
                                                    std::string_view key) {
+    const auto& preferred = preferred_.at(static_cast<size_t>(kind - 1));
+    if (const auto p = preferred.find(std::string(key)); p != preferred.end())
+        return std::string_view(p->second);
     KindFile& file = kinds_.at(static_cast<size_t>(kind - 1));
     if (!file.loaded) Load(day, kind, file);
     const auto it = file.firstStart.find(std::string(key));
     if (it == file.firstStart.end()) return std::nullopt;
     const std::string_view data = file.data;
     return data.substr(it->second, std::min(file.recordLength, data.size() - it->second));
+}
+
+void OddsDayIndex::Prefer(int kind, std::string record) {
+    std::string key(Field(record, kOddsKeyTrackOffset, 2));
+    key += Field(record, kOddsKeyRaceOffset, 2);
+    preferred_.at(static_cast<size_t>(kind - 1))
+        .insert_or_assign(std::move(key), std::move(record));
 }
 
 }  // namespace sorvane

@@ -29,6 +29,9 @@ class OddsDayIndex {
     // whole the first time its kind is asked for; FileError as FindOddsRecord when it exists
     // but cannot be read. The view lasts as long as the index.
     std::optional<std::string_view> Find(const RaceDay& day, int kind, std::string_view key);
+    // Makes Find give `record` for its kind (1..6) and its key instead of the file's record:
+    // a snapshot chosen for a race, taken without replacing the day's file.
+    void Prefer(int kind, std::string record);
 
   private:
     struct KindFile {
@@ -41,6 +44,7 @@ class OddsDayIndex {
 
     const ProgramFolder& folder_;
     std::array<KindFile, 6> kinds_;
+    std::array<std::unordered_map<std::string, std::string>, 6> preferred_;  // key -> record
 };
 
 }  // namespace sorvane

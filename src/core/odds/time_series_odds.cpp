@@ -101,25 +101,37 @@ std::string SnapshotCountMessage(const std::array<int, 6>& c) {
            std::to_string(c[4]) + kTrio + crlf + std::to_string(c[5]) + kTrifecta + crlf + kEnd;
 }
 
+std::array<std::optional<std::string>, 6> NearestSnapshots(const RaceDay& day, int slot,
+                                                           const fs::path& base) {
+    std::array<std::optional<std::string>, 6> chosen;
+    if (!day.SlotInUse(slot)) return chosen;
+    const RaRecord ra(day.raceTable.At(slot));
+    // A race without a usable scheduled time has no target to be near to.
+    const std::optional<int> target =
+        TargetMinutes(day.oddsValues[static_cast<size_t>(slot)].ozGetTime);
+    if (!target) return chosen;
+    for (size_t k = 0; k < kOddsKinds.size(); ++k) {
+        const DayFileKind kind = kOddsKinds[k];
+        const std::optional<fs::path> snap = SnapshotPath(base, ra, kind);
+        std::vector<std::string> lines;
+        if (!snap || !ReadLines(*snap, lines)) continue;
+        const std::optional<size_t> line =
+            NearestSnapshotLine(lines, *target, LineLength(DayFileRecordType(kind)), ra.RaceKey());
+        if (line) chosen[k] = std::move(lines[*line]);
+    }
+    return chosen;
+}
+
 std::array<int, 6> CopySnapshots(DayContext& shell, const fs::path& base) {
     std::array<int, 6> counts{};
     RaceDay& day = shell.day();
     for (int s = 0; s < kMaxRaces; ++s) {
         if (!day.SlotInUse(s)) continue;
         const RaRecord ra(day.raceTable.At(s));
-        // A race without a usable scheduled time has no target to be near to.
-        const std::optional<int> target =
-            TargetMinutes(day.oddsValues[static_cast<size_t>(s)].ozGetTime);
-        if (!target) continue;
+        const std::array<std::optional<std::string>, 6> lines = NearestSnapshots(day, s, base);
         for (size_t k = 0; k < kOddsKinds.size(); ++k) {
-            const DayFileKind kind = kOddsKinds[k];
-            const std::optional<fs::path> snap = SnapshotPath(base, ra, kind);
-            std::vector<std::string> lines;
-            if (!snap || !ReadLines(*snap, lines)) continue;
-            const std::optional<size_t> chosen = NearestSnapshotLine(
-                lines, *target, LineLength(DayFileRecordType(kind)), ra.RaceKey());
-            if (!chosen) continue;
-            PutIntoDayFile(shell.folder(), ra.RaceDate(), kind, lines[*chosen]);
+            if (!lines[k]) continue;
+            PutIntoDayFile(shell.folder(), ra.RaceDate(), kOddsKinds[k], *lines[k]);
             ++counts[k];
         }
     }
@@ -145,6 +157,13 @@ std::optional<size_t> NearestSnapshotLine(const std::vector<std::string>& lines,
         }
     }
     return chosen;
+}
+
+std::optional<fs::path> TimeSeriesBase(ShellContext& shell) {
+    const std::string programFolder = SjisFromPath(shell.folder().Root());
+    std::string dir = shell.settings().ReadString(kSettingSection, kSettingKey, programFolder);
+    if (dir.empty() || FolderText(dir) == FolderText(programFolder)) return std::nullopt;
+    return NativeName(FolderText(dir));
 }
 
 std::optional<fs::path> TimeSeriesFolder(DayContext& shell) {

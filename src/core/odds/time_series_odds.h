@@ -15,6 +15,18 @@ namespace sorvane {
 
 class DayContext;
 
+class RaceDay;
+class ShellContext;
+
+// The settings' snapshot folder (Dir/jikeiretu) when it names another folder than the
+// program's; nothing otherwise. Shows nothing.
+std::optional<fs::path> TimeSeriesBase(ShellContext& shell);
+// For race slot `slot`, each odds file's (O1 .. O6) snapshot line nearest to the race's
+// scheduled odds time, read from base without writing anything; nothing for a file without
+// one, and for a race without a usable scheduled time.
+std::array<std::optional<std::string>, 6> NearestSnapshots(const RaceDay& day, int slot,
+                                                           const fs::path& base);
+
 // The steps of "時系列オッズより取得(&T)" (T4).
 // The snapshots' folder: the setting Dir/jikeiretu, which must name another folder than the
 // program's, with a day loaded; nothing after the message when either is missing.
