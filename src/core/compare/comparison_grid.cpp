@@ -10,11 +10,6 @@ namespace sorvane {
 namespace {
 
 constexpr uint32_t kSilver = 0xC0C0C0;
-constexpr uint32_t kLightAqua = 0xCCFFFF;
-constexpr uint32_t kLightYellow = 0xFFFFCC;
-constexpr uint32_t kTooltip = 0xFFFFE1;  // the system's tooltip background
-constexpr uint32_t kLightGreen = 0xCCFFCC;
-constexpr uint32_t kFuchsia = 0xFF00FF;
 constexpr uint32_t kGreen = 0x008000;
 constexpr uint32_t kMaroon = 0x800000;
 constexpr uint32_t kBlack = 0x000000;
@@ -26,7 +21,9 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-CellStyle StyleOf(int col, const std::string& text) {
+}  // namespace
+
+CellStyle ComparisonCellStyle(int col, const std::string& text, const ComparisonPalette& palette) {
     static const std::string turf = Sj("芝");
     static const std::string dirt = Sj("ダ");
     static const std::string mark = Sj("○");
@@ -35,7 +32,7 @@ CellStyle StyleOf(int col, const std::string& text) {
     switch (col) {
         case 0:
         case 16:
-            s.background = kLightAqua;
+            s.background = palette.date;
             break;
         case 1:
         case 17:
@@ -51,7 +48,7 @@ CellStyle StyleOf(int col, const std::string& text) {
         case 6:
         case 18:
         case 22:
-            s.background = kLightYellow;
+            s.background = palette.names;
             s.align = Align::Left;
             break;
         case 3:
@@ -66,7 +63,7 @@ CellStyle StyleOf(int col, const std::string& text) {
         case 23:
         case 24:
         case 25:
-            s.background = kTooltip;
+            s.background = palette.figures;
             break;
         case 10:
         case 11:
@@ -74,13 +71,13 @@ CellStyle StyleOf(int col, const std::string& text) {
         case 26:
         case 27:
         case 28:
-            s.background = kLightGreen;
+            s.background = palette.margins;
             break;
         case 13:
         case 14:
         case 29:
         case 30:
-            s.background = std::string(TrimBlanks(text)) == mark ? kFuchsia : kWhite;
+            s.background = std::string(TrimBlanks(text)) == mark ? palette.point : kWhite;
             break;
         case kComparisonSeparator:
             s.background = kBlack;
@@ -89,14 +86,12 @@ CellStyle StyleOf(int col, const std::string& text) {
             break;
     }
     if (col == 4 || col == 8 || col == 20 || col == 24) {
-        int pos = ToInt(text);
+        const int pos = ToInt(text);
         if (pos == 1) s.color = kRed;
         if (pos == 2 || pos == 3) s.color = kBlue;
     }
     return s;
 }
-
-}  // namespace
 
 std::string DateCell(const PastRunRecord& r) {
     std::string_view d = r.Date();
@@ -135,7 +130,8 @@ void ResetComparisonGrid(Grid& g) {
 }
 
 void StyleComparisonRow(Grid& g, int row) {
-    for (int c = 0; c < g.ColCount(); ++c) g.SetStyle(c, row, StyleOf(c, g.Text(c, row)));
+    for (int c = 0; c < g.ColCount(); ++c)
+        g.SetStyle(c, row, ComparisonCellStyle(c, g.Text(c, row), kComparisonPalette));
 }
 
 }  // namespace sorvane

@@ -2,6 +2,7 @@
 // the cell styles of its drawing, and the copy of the whole grid as clipboard text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,22 @@ std::string TrackCell(const PastRunRecord& r);
 std::string WeightCell(std::string_view weight3);
 std::string PositionCell(int position);
 std::string TimeCell(std::string_view time4);
+
+// The backgrounds of a comparison row's columns: the dates, the names and weights, the
+// figures (weights, positions, times), the three margins, and a point's "○"; the track cells,
+// the separator and the position colours are the same in every grid that shows such a row.
+struct ComparisonPalette {
+    uint32_t date;
+    uint32_t names;
+    uint32_t figures;
+    uint32_t margins;
+    uint32_t point;
+};
+// StringGrid6's: light aqua, light yellow, the tooltip background, light green, fuchsia.
+inline constexpr ComparisonPalette kComparisonPalette{0xCCFFFF, 0xFFFFCC, 0xFFFFE1, 0xCCFFCC,
+                                                      0xFF00FF};
+// The style of cell `col` (0..30) of a comparison row holding `text`.
+CellStyle ComparisonCellStyle(int col, const std::string& text, const ComparisonPalette& palette);
 
 // Empties rows 1.. and sets the row count to 2; the headings stay, drawn silver and centred.
 void ResetComparisonGrid(Grid& g);

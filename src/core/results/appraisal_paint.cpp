@@ -4,6 +4,7 @@
 
 #include "base/fields.h"
 #include "base/sjis.h"
+#include "compare/comparison_grid.h"
 #include "results/appraisal_extract.h"
 
 namespace sorvane {
@@ -11,99 +12,30 @@ namespace {
 
 constexpr uint32_t kSilver = 0xC0C0C0;
 constexpr uint32_t kLightCyan = 0x80FFFF;
-constexpr uint32_t kGreen = 0x008000;
-constexpr uint32_t kMaroon = 0x800000;
 constexpr uint32_t kLightYellow = 0xFFFF80;
 constexpr uint32_t kLightGreen = 0x80FF80;
 constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr uint32_t kPink = 0xFFC1FF;
 constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRed = 0xFF0000;
-constexpr uint32_t kBlue = 0x0000FF;
 // The matrix.
 constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kPaleYellow = 0xFFFFAC;  // a difference of 0.0
 constexpr uint32_t kCream = 0xFFFBF0;
 constexpr uint32_t kPaleCyan = 0xC6FFFF;  // a negative difference
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
+// The adopted rows' backgrounds: light cyan, light yellow, the tooltip background, light
+// green and magenta.
+constexpr ComparisonPalette kAdoptedPalette{kLightCyan, kLightYellow, kInfoBackground, kLightGreen,
+                                            kMagenta};
 
 CellStyle AdoptedStyle(int col, const std::string& text) {
-    static const std::string turf = Sj("芝");
-    static const std::string dirt = Sj("ダ");
-    static const std::string mark = Sj("○");
-    CellStyle s;
-    s.align = Align::Center;
-    switch (col) {
-        case 0:
-        case 16:
-            s.background = kLightCyan;
-            break;
-        case 1:
-        case 17:
-            if (StartsWith(text, turf)) {
-                s.background = kGreen;
-                s.color = kWhite;
-            } else if (StartsWith(text, dirt)) {
-                s.background = kMaroon;
-                s.color = kWhite;
-            }
-            break;
-        case 2:
-        case 6:
-        case 18:
-        case 22:
-            s.background = kLightYellow;
-            s.align = Align::Left;
-            break;
-        case 3:
-        case 4:
-        case 5:
-        case 7:
-        case 8:
-        case 9:
-        case 19:
-        case 20:
-        case 21:
-        case 23:
-        case 24:
-        case 25:
-            s.background = kInfoBackground;
-            break;
-        case 10:
-        case 11:
-        case 12:
-        case 26:
-        case 27:
-        case 28:
-            s.background = kLightGreen;
-            break;
-        case 13:
-        case 14:
-        case 29:
-        case 30:
-            s.background = std::string(TrimBlanks(text)) == mark ? kMagenta : kWhite;
-            break;
-        case 15:
-            s.background = kBlack;
-            break;
-        case 31:
-        case 32:
-        case 33:
-            s.background = kPink;
-            break;
-        default:
-            break;
+    if (col >= 31 && col <= 33) {
+        CellStyle s;
+        s.align = Align::Center;
+        s.background = kPink;
+        return s;
     }
-    if (col == 4 || col == 8 || col == 20 || col == 24) {
-        const int pos = ToInt(text);
-        if (pos == 1) s.color = kRed;
-        if (pos == 2 || pos == 3) s.color = kBlue;
-    }
-    return s;
+    return ComparisonCellStyle(col, text, kAdoptedPalette);
 }
 
 }  // namespace
