@@ -10,7 +10,7 @@
 #include "app/race_select.h"
 #include "betting/kaime_kekka.h"
 #include "day_rig.h"
-#include "odds_fixture.h"
+#include "kaime_fixture.h"
 #include "output/backtest_csv.h"
 #include "store/day_files.h"
 
@@ -30,33 +30,9 @@ struct Paid {
 // A race of six runners with the odds of kaime_fixture.h (単勝 popularity h for horse h),
 // without 馬連 odds when asked, and paying `paid` (no payout record when empty).
 void AddRace(DayWriter& writer, int raceNumber, bool umarenOdds, const std::vector<Paid>& paid) {
-    using namespace testing;
-    RaceSpec& race = writer.AddRace({.race = raceNumber, .runners = 6});
-    auto record = [&](RecordType type) {
-        return MakeRaceRecord(type, race.date, race.track, raceNumber);
-    };
-    const int tan[6] = {25, 40, 80, 120, 200, 350};
-    const int fuku[6] = {12, 15, 20, 30, 40, 60};
-    std::string o1 = record(RecordType::O1);
-    for (int h = 1; h <= 6; ++h) {
-        PutOdds(o1, BetKind::Tan, KaimeLabel(h), tan[h - 1], h);
-        PutOdds(o1, BetKind::Fuku, KaimeLabel(h), fuku[h - 1], h);
-    }
-    std::string others[5] = {record(RecordType::O2), record(RecordType::O3), record(RecordType::O4),
-                             record(RecordType::O5), record(RecordType::O6)};
-    for (int k = 2; k < kBetKinds; ++k) {
-        const auto kind = static_cast<BetKind>(k);
-        std::string& rec = kind == BetKind::Waku ? o1 : others[k - 3];
-        for (int i = 1; i <= CombinationCount(kind); ++i)
-            PutOdds(rec, kind, KumiLabel(kind, i), 50 + 10 * i, i);
-    }
-    writer.AddOdds(1, o1);
-    for (int r = 0; r < 5; ++r)
-        if (r != 0 || umarenOdds) writer.AddOdds(r + 2, others[r]);
-    if (paid.empty()) return;
-    std::string hr = record(RecordType::HR);
-    for (const Paid& p : paid) PutPayout(hr, p.kind, p.entry, p.label, p.yen, 1);
-    writer.AddPayout(hr);
+    std::vector<testing::KaimePaid> payouts;
+    for (const Paid& p : paid) payouts.push_back({p.kind, p.entry, p.label, p.yen, 1});
+    testing::AddKaimeRace(writer, raceNumber, umarenOdds, payouts);
 }
 
 // ◎ the most popular horse, 〇 the second, ▲ the third and fourth; no odds bounds. With no

@@ -5,12 +5,33 @@
 //   Paid: 単勝 1 250, 複勝 1 120, 馬連 1-3 700, ワイド 1-4 180, 馬単 3-1 4000, ３連単 1-3-2 30000.
 #pragma once
 
+#include <vector>
+
 #include "day_fixture.h"
 #include "odds_fixture.h"
 
 namespace sorvane::testing {
 
-inline void AddKaimeRace(DayWriter& writer, int raceNumber = 1) {
+// A payout entry of the race: kind, entry index, label, yen per 100 yen, popularity.
+struct KaimePaid {
+    BetKind kind;
+    int entry;
+    const char* label;
+    int yen;
+    int ninki;
+};
+
+// The payouts of the race as the header says.
+inline std::vector<KaimePaid> KaimeRacePayouts() {
+    return {{BetKind::Tan, 0, " 1", 250, 1},         {BetKind::Fuku, 0, " 1", 120, 1},
+            {BetKind::Umaren, 0, " 1- 3", 700, 2},   {BetKind::Wide, 0, " 1- 4", 180, 3},
+            {BetKind::Umatan, 0, " 3- 1", 4000, 35}, {BetKind::Santan, 0, " 1- 3- 2", 30000, 10}};
+}
+
+// The race; without 馬連 odds when umarenOdds is false, and paying `paid` (no payout record
+// when it is empty).
+inline void AddKaimeRace(DayWriter& writer, int raceNumber = 1, bool umarenOdds = true,
+                         const std::vector<KaimePaid>& paid = KaimeRacePayouts()) {
     RaceSpec& race = writer.AddRace({.race = raceNumber, .runners = 6});
     auto record = [&](RecordType type) {
         return MakeRaceRecord(type, race.date, race.track, raceNumber);
@@ -31,15 +52,11 @@ inline void AddKaimeRace(DayWriter& writer, int raceNumber = 1) {
             PutOdds(rec, kind, KumiLabel(kind, i), 50 + 10 * i, i);
     }
     writer.AddOdds(1, o1);
-    for (int r = 0; r < 5; ++r) writer.AddOdds(r + 2, others[r]);
-
+    for (int r = 0; r < 5; ++r)
+        if (r != 0 || umarenOdds) writer.AddOdds(r + 2, others[r]);  // others[0] is 馬連's O2
+    if (paid.empty()) return;
     std::string hr = record(RecordType::HR);
-    PutPayout(hr, BetKind::Tan, 0, " 1", 250, 1);
-    PutPayout(hr, BetKind::Fuku, 0, " 1", 120, 1);
-    PutPayout(hr, BetKind::Umaren, 0, " 1- 3", 700, 2);
-    PutPayout(hr, BetKind::Wide, 0, " 1- 4", 180, 3);
-    PutPayout(hr, BetKind::Umatan, 0, " 3- 1", 4000, 35);
-    PutPayout(hr, BetKind::Santan, 0, " 1- 3- 2", 30000, 10);
+    for (const KaimePaid& p : paid) PutPayout(hr, p.kind, p.entry, p.label, p.yen, p.ninki);
     writer.AddPayout(hr);
 }
 
