@@ -108,7 +108,10 @@ bool TohyoVote(DayContext& shell, KaimeFormState& form, const std::string& setNa
         WriteLinesAtomic(shell.folder().Path(TohyoFileName(raceKey)), lines);
         auditLog.emplace(shell.folder(), raceKey);
         audit = &*auditLog;
-        audit->Add("[" + FormatDateTime(now) + "] " + raceKey + " " + entry);
+        std::string heading = "[";  // piece by piece: GCC 12 -O3 warns of "[" + a temporary
+        heading += FormatDateTime(now);
+        heading += "] " + raceKey + " " + entry;
+        audit->Add(heading);
         const long long stake =
             form.tables[static_cast<size_t>(BetKindNumber(kind))].summary.totalStake.value_or(0);
         audit->Add("kind " + BetKindName(kind) + " mode " + HaibunModeCaption(form.mode) +

@@ -62,7 +62,13 @@ std::string Percent(double rate) {
 }
 std::string Rank(int v) { return v < 1 ? W().noRank : Format("%2d", v) + W().rank; }
 std::string RankInParens(int v) {
-    return v < 1 ? W().noRankParen : "(" + Format("%2d", v) + W().rank + ")";
+    if (v < 1) return W().noRankParen;
+    // Built piece by piece: GCC 12 at -O3 warns falsely of "(" + a temporary string.
+    std::string text = "(";
+    text += Format("%2d", v);
+    text += W().rank;
+    text += ")";
+    return text;
 }
 
 // A combination label of the result (" 3- 5", " 1- 5-12") as circled numbers joined by "-".
@@ -206,6 +212,16 @@ std::string RankArrow(int rank, const char* first, const char* next) {
     return W().blank;
 }
 
+// The final popularity "( 3人)", or its placeholder.
+std::string FinalPopularity(int popularity) {
+    if (popularity < 1) return W().noRankParen;
+    std::string text = "(";
+    text += Format("%2d", popularity);
+    text += W().people;
+    text += ")";
+    return text;
+}
+
 void RunnerRow(Page& p, const RaceDay& day, int race, int h, int previousFrame) {
     const Words& w = W();
     const RaRecord ra(day.raceTable.At(race));
@@ -264,8 +280,7 @@ void RunnerRow(Page& p, const RaceDay& day, int race, int h, int previousFrame) 
     const int odds = ToInt(r.winOdds);
     const int popularity = ToInt(r.winPopularity);
     p.Text(1280, y0 + 75, 8, false,
-           (odds > 0 ? Format("%5.1f", odds / 10.0) : w.noFinalOdds) +
-               (popularity > 0 ? "(" + Format("%2d", popularity) + w.people + ")" : w.noRankParen));
+           (odds > 0 ? Format("%5.1f", odds / 10.0) : w.noFinalOdds) + FinalPopularity(popularity));
 }
 
 }  // namespace
