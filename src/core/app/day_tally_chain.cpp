@@ -9,20 +9,11 @@
 #include "results/day_tally.h"
 
 namespace sorvane {
-namespace {
-
-bool DateBoxEmpty(const MainFormState& m) {
-    return m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()) ||
-           m.dateComboItems[static_cast<size_t>(m.dateComboIndex)].empty();
-}
-
-}  // namespace
-
 void ShukeiDayBtn(AppShell& shell) {
     static const std::string kNoDay = Sj("開催日を選択してﾃﾞｰﾀを読み込んでください。");
     static const std::string kNoRaces = Sj("データが不十分なようです。");
     MainFormState& m = shell.main();
-    if (DateBoxEmpty(m)) {
+    if (ChosenDay(m).empty()) {
         shell.ui().Beep();
         shell.ui().Inform(kNoDay);
         return;

@@ -12,9 +12,8 @@ namespace sorvane {
 
 void HrReadBtn(AppShell& shell) {
     MainFormState& m = shell.main();
-    if (m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()))
-        return;
-    const std::string stamp = m.dateComboItems[static_cast<size_t>(m.dateComboIndex)];
+    const std::string stamp = ChosenDay(m);
+    if (stamp.empty()) return;
     // The selected race by its track code and race number, as the import matches it.
     const int line = m.datListIndex;
     const int slot = RaceSlotOfLine(shell.day(), line);

@@ -29,13 +29,6 @@ void Print(AppShell& shell, const PageSource& doc, std::vector<int> pages) {
     if (!shell.platform().PrintPages(doc, pages)) shell.ui().ShowError(kFailed);
 }
 
-// The stamp of the day in the date box, for the proposed file names; empty when none.
-std::string DayStampShown(const MainFormState& m) {
-    if (m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()))
-        return {};
-    return m.dateComboItems[static_cast<size_t>(m.dateComboIndex)];
-}
-
 void ExportPdf(AppShell& shell, const PageSource& doc, const std::string& baseName) {
     static const std::string kFilter = Sj("PDFファイル|.pdf");
     static const std::string kFailed = Sj("PDFファイルを書き込めませんでした。");
@@ -119,7 +112,7 @@ void ClosePrintPreview(AppShell& shell, const WindowPlace& place) {
 
 void ExportPreviewPdf(AppShell& shell) {
     const PrintPreviewState& p = shell.printPreview();
-    if (p.document) ExportPdf(shell, *p.document, DayStampShown(shell.main()));
+    if (p.document) ExportPdf(shell, *p.document, ChosenDay(shell.main()));
 }
 
 void ExportDayPdf(AppShell& shell) {
@@ -130,7 +123,7 @@ void ExportDayPdf(AppShell& shell) {
         shell.ui().Inform(kNoData);
         return;
     }
-    ExportPdf(shell, *sheets, DayStampShown(shell.main()));
+    ExportPdf(shell, *sheets, ChosenDay(shell.main()));
 }
 
 std::shared_ptr<const PageSource> ComparisonPrintout(AppShell& shell) {

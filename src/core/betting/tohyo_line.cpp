@@ -2,24 +2,12 @@
 
 #include "base/fields.h"
 #include "base/text_format.h"
+#include "shell/kaime_label.h"
 
 namespace sorvane {
 namespace {
 
 constexpr int kNumberField = 24;
-
-// The numbers of a label (" 3", " 3-12", " 1- 5-12"), in its order.
-std::vector<int> LabelNumbers(std::string_view label) {
-    std::vector<int> numbers;
-    size_t start = 0;
-    while (start <= label.size()) {
-        size_t dash = label.find('-', start);
-        if (dash == std::string_view::npos) dash = label.size();
-        numbers.push_back(ToInt(TrimBlanks(label.substr(start, dash - start))));
-        start = dash + 1;
-    }
-    return numbers;
-}
 
 int NumbersOf(BetKind kind) {
     switch (kind) {
@@ -60,7 +48,7 @@ char TohyoKindCode(BetKind kind) {
 
 std::optional<std::string> TohyoLine(std::string_view raceKey, BetKind kind, std::string_view label,
                                      int64_t stakeYen) {
-    const std::vector<int> numbers = LabelNumbers(label);
+    const std::vector<int> numbers = KaimeLabelNumbers(label);
     const int count = NumbersOf(kind);
     if (static_cast<int>(numbers.size()) != count) return std::nullopt;
     const int64_t units = stakeYen / 100;
@@ -86,13 +74,14 @@ std::optional<std::string> TohyoLine(std::string_view raceKey, BetKind kind, std
     return line;
 }
 
-std::string TohyoFileName(std::string_view raceKey) {
+std::string VoteDayName(std::string_view raceKey) {
     std::string name = "kaime\\";
     name += Field(raceKey, 2, 2);
     name += Field(raceKey, 4, 4);
-    name += ".nbet";
     return name;
 }
+
+std::string TohyoFileName(std::string_view raceKey) { return VoteDayName(raceKey) + ".nbet"; }
 
 std::vector<std::string> TohyoChunks(const std::vector<std::string>& lines) {
     std::vector<std::string> chunks;

@@ -30,6 +30,10 @@ char TohyoKindCode(BetKind kind);
 std::optional<std::string> TohyoLine(std::string_view raceKey, BetKind kind, std::string_view label,
                                      int64_t stakeYen);
 
+// The day's vote files in the folder kaime, without extension: the year's last two digits,
+// month and day ("kaime\240105").
+std::string VoteDayName(std::string_view raceKey);
+
 // The vote file of the race's day in the folder kaime: the year's last two digits, month and
 // day, ".nbet" ("kaime\240105.nbet").
 std::string TohyoFileName(std::string_view raceKey);

@@ -68,12 +68,10 @@ bool TohyoVote(DayContext& shell, KaimeFormState& form, const std::string& setNa
     MainFormState& m = shell.main();
     RaceDay& day = shell.day();
     // 1-3: a day of today or tomorrow, and a race of it.
-    if (m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()) ||
-        m.dateComboItems[static_cast<size_t>(m.dateComboIndex)].empty())
-        return Refuse(shell, t.noDay);
+    const std::string loaded = ChosenDay(m);
+    if (loaded.empty()) return Refuse(shell, t.noDay);
     if (m.datListIndex < 0 || m.datListIndex >= static_cast<int>(m.datListItems.size()))
         return Refuse(shell, t.noRace);
-    const std::string& loaded = m.dateComboItems[static_cast<size_t>(m.dateComboIndex)];
     const LocalTime now = shell.clock().Now();
     if (loaded != DayStamp(DateText(now)) && loaded != DayStamp(DateText(AddDaysTo(now, 1))))
         return Refuse(shell, t.notToday);

@@ -1,16 +1,10 @@
 #include "betting/vote_audit.h"
 
-#include "base/fields.h"
+#include "betting/tohyo_line.h"
 
 namespace sorvane {
 
-std::string VoteAudit::FileName(std::string_view raceKey) {
-    std::string name = "kaime\\";
-    name += Field(raceKey, 2, 2);
-    name += Field(raceKey, 4, 4);
-    name += ".log";
-    return name;
-}
+std::string VoteAudit::FileName(std::string_view raceKey) { return VoteDayName(raceKey) + ".log"; }
 
 VoteAudit::VoteAudit(const ProgramFolder& folder, std::string_view raceKey)
     : path_(folder.Path(FileName(raceKey))) {

@@ -80,11 +80,6 @@ std::optional<int> TargetMinutes(std::string_view ozGetTime) {
     return ToInt(hhmm.substr(0, 2)) * 60 + ToInt(hhmm.substr(2, 2));
 }
 
-bool DateBoxEmpty(const MainFormState& m) {
-    return m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()) ||
-           m.dateComboItems[static_cast<size_t>(m.dateComboIndex)].empty();
-}
-
 }  // namespace
 
 std::string SnapshotCountMessage(const std::array<int, 6>& c) {
@@ -179,7 +174,7 @@ std::optional<fs::path> TimeSeriesFolder(DayContext& shell) {
         ui.Inform(kNoFolder);
         return std::nullopt;
     }
-    if (DateBoxEmpty(shell.main())) {
+    if (ChosenDay(shell.main()).empty()) {
         ui.Beep();
         ui.Inform(kNoDay);
         return std::nullopt;

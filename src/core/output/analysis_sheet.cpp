@@ -10,6 +10,7 @@
 #include "raceday/race_header.h"
 #include "shell/bet_kind.h"
 #include "shell/code_tables.h"
+#include "shell/kaime_label.h"
 #include "store/records.h"
 
 namespace sorvane {
@@ -74,13 +75,9 @@ std::string RankInParens(int v) {
 // A combination label of the result (" 3- 5", " 1- 5-12") as circled numbers joined by "-".
 std::string CircledLabel(std::string_view label) {
     std::string out;
-    size_t start = 0;
-    while (start <= label.size()) {
-        size_t dash = label.find('-', start);
-        if (dash == std::string_view::npos) dash = label.size();
+    for (int n : KaimeLabelNumbers(label)) {
         if (!out.empty()) out += '-';
-        out += CircledNumber(ToInt(TrimBlanks(label.substr(start, dash - start))));
-        start = dash + 1;
+        out += CircledNumber(n);
     }
     return out;
 }

@@ -37,9 +37,7 @@ fs::path ProposedTallyCsvPath(const ProgramFolder& folder, const std::string& da
 void ExportTallyCsv(ShellContext& shell) {
     static const std::string kFilter = Sj("CSVファイル|.csv");
     const MainFormState& m = shell.main();
-    if (m.dateComboIndex < 0 || m.dateComboIndex >= static_cast<int>(m.dateComboItems.size()))
-        return;
-    const std::string& stamp = m.dateComboItems[static_cast<size_t>(m.dateComboIndex)];
+    const std::string stamp = ChosenDay(m);
     if (stamp.empty()) return;
     const std::string proposed = SjisFromPath(ProposedTallyCsvPath(shell.folder(), stamp));
     std::optional<std::string> chosen = shell.ui().ChooseSaveFile(proposed, kFilter, ".csv");

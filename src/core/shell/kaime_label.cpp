@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "base/fields.h"
 #include "base/text_format.h"
 #include "shell/code_tables.h"
 
@@ -149,6 +150,18 @@ int Wakuban(int n, int h) {
     if (h == 15 && n == 18) frame -= 1;
     if (h == 17) frame += 1;
     return frame;
+}
+
+std::vector<int> KaimeLabelNumbers(std::string_view label) {
+    std::vector<int> numbers;
+    size_t start = 0;
+    while (start <= label.size()) {
+        size_t dash = label.find('-', start);
+        if (dash == std::string_view::npos) dash = label.size();
+        numbers.push_back(ToInt(TrimBlanks(label.substr(start, dash - start))));
+        start = dash + 1;
+    }
+    return numbers;
 }
 
 }  // namespace sorvane

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/bet_kind.h"
 
@@ -14,6 +15,10 @@ namespace sorvane {
 std::string KaimeLabel(int a);
 std::string KaimeLabel(int a, int b);
 std::string KaimeLabel(int a, int b, int c);
+
+// The numbers of a label in its order (" 1- 5-12" -> 1, 5, 12); a part that is no number
+// reads as 0.
+std::vector<int> KaimeLabelNumbers(std::string_view label);
 
 // The combination number of a label: 1.. in the kind's canonical order, the horse number
 // itself for 単勝 and 複勝; 0 when the text is not exactly the canonical label of one of the

@@ -102,6 +102,9 @@ struct MainFormState {
     std::vector<Grid*> Grids();
 };
 
+// The day stamp chosen in the date box ("yyyy年mm月dd日"); empty when none is chosen.
+std::string ChosenDay(const MainFormState& form);
+
 // Column widths and row-0 headings of the main window's grids, as set at start-up.
 void SetupMainGrids(MainFormState& form);
 

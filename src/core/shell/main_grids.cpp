@@ -114,6 +114,12 @@ void SetupMainGrids(MainFormState& f) {
     Apply(f.resultGrid, {{60, "券種"}, {70, "組番"}, {40, "人気"}, {80, "払戻金"}}, 37);
 }
 
+std::string ChosenDay(const MainFormState& f) {
+    if (f.dateComboIndex < 0 || f.dateComboIndex >= static_cast<int>(f.dateComboItems.size()))
+        return {};
+    return f.dateComboItems[static_cast<size_t>(f.dateComboIndex)];
+}
+
 Grid* MainFormState::FindGrid(const std::string& name) {
     for (Grid* g : Grids())
         if (g->name() == name) return g;
