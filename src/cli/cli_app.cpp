@@ -16,7 +16,8 @@ CliContext::CliContext(const CliOptions& options, const fs::path& programFolder,
       streams_(streams),
       ui_(options.sjis, options.yes, streams.err, streams.in),
       platform_(ui_),
-      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {}
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      steerable_(*clock_) {}
 
 bool CliContext::Open() {
     ProgramFolder folder(programFolder_);
@@ -27,8 +28,8 @@ bool CliContext::Open() {
                      options_.link.c_str());
         return false;
     }
-    link_ = MakeLink(choice->kind, choice->feedDir, *clock_);
-    shell_ = std::make_unique<AppShell>(folder, ShellPorts{ui_, *clock_, platform_, *link_});
+    link_ = MakeLink(choice->kind, choice->feedDir, steerable_);
+    shell_ = std::make_unique<AppShell>(folder, ShellPorts{ui_, steerable_, platform_, *link_});
     return true;
 }
 

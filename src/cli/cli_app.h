@@ -43,6 +43,9 @@ class CliContext {
     TerminalUi& ui() { return ui_; }
     CliPlatform& platform() { return platform_; }
     const CliOptions& options() const { return options_; }
+    // The run's clock, shared by the shell and the link: it follows --clock (or the machine)
+    // until a command holds it and drives it (the live day).
+    SteerableClock& clock() { return steerable_; }
     // Where messages to standard error go (the caller's stream in tests).
     std::FILE* err() const { return streams_.err; }
 
@@ -61,6 +64,7 @@ class CliContext {
     TerminalUi ui_;
     CliPlatform platform_;
     std::unique_ptr<Clock> clock_;
+    SteerableClock steerable_;
     std::unique_ptr<NvLink> link_;
     std::unique_ptr<AppShell> shell_;
 };

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "app/live_state.h"
 #include "betting/kaime_form.h"
 #include "betting/rakuten_account.h"
 #include "betting/user_kaime_form.h"
 #include "output/print_preview.h"
 #include "output/unprocessed_days.h"
 #include "raceday/day_context.h"
+#include "store/store_run_state.h"
 
 namespace sorvane {
 
@@ -77,6 +79,13 @@ class AppShell : public DayContext {
     // The user-set window, created at start-up; its current set drives the race's marks.
     UserKaimeFormState& userKaimeForm() { return userKaimeForm_; }
 
+    // The live race day: the schedule's flags, the timers, the event sink.
+    LiveDayState& live() { return live_; }
+
+    // The one run state of the program, shared by the acquisition window and the live day's
+    // real-time requests (a cancel in the window also stops their read loops).
+    StoreRunState& runState() { return runState_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
@@ -86,6 +95,8 @@ class AppShell : public DayContext {
     ZandakaFormState zandakaForm_;
     KaimeFormState kaimeForm_;
     UserKaimeFormState userKaimeForm_;
+    LiveDayState live_;
+    StoreRunState runState_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.

@@ -6,6 +6,7 @@
 #include "app/all_race_chain.h"
 #include "app/app_shell.h"
 #include "app/later_steps.h"
+#include "app/live_chain.h"
 #include "app/odds_chain.h"
 #include "app/race_select.h"
 #include "base/sjis.h"
@@ -67,6 +68,7 @@ bool LoadDay(AppShell& shell, const std::string& stamp, const DayLoadOptions& op
 
     int minutes = std::clamp(settings.ReadInteger("Time", "AutoRdataGet", 10), 0, 35791);
     m.timer4IntervalMs = minutes * 60000;
+    shell.live().hours = ReadLiveHours(settings);
 
     if (today) {
         m.henkoJohoTimerEnabled = true;

@@ -10,7 +10,6 @@ void KaimePutBtn(AppShell& shell) {
     KaimePut(shell, shell.userKaimeForm().current);
     KaimeMakeBtn(shell);
 }
-void KaisaiReadBtn(AppShell&) {}
 void KaimeMakeBtn(AppShell& shell) {
     // The ranges are those of the current user set, as its window shows them at this moment.
     KaimeFormState& form = shell.kaimeForm();

@@ -37,6 +37,23 @@ int64_t SteadyMs() {
 
 }  // namespace
 
+LocalTime SteerableClock::Now() const {
+    return held_ ? LocalTimeFromMilliseconds(heldMs_) : inner_.Now();
+}
+
+void SteerableClock::Hold() {
+    if (held_) return;
+    heldMs_ = LocalMilliseconds(inner_.Now());
+    held_ = true;
+}
+
+void SteerableClock::Set(int64_t localMs) {
+    heldMs_ = localMs;
+    held_ = true;
+}
+
+int64_t SteerableClock::NowMs() const { return LocalMilliseconds(Now()); }
+
 int64_t LocalMilliseconds(const LocalTime& t) {
     const int64_t days = DaysFromCivil(t.year, t.month, t.day);
     return ((days * 24 + t.hour) * 60 + t.minute) * 60000 + t.second * 1000 + t.millisecond;

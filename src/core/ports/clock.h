@@ -34,6 +34,27 @@ class ShiftedClock : public Clock {
     int64_t steadyAtStartMs_;
 };
 
+// A clock that follows another until it is held; then it answers the held time, which only
+// Set moves. A whole race day can be run on it at any speed: the driver holds the clock and
+// moves it from one due timer to the next. The inner clock must outlive it.
+class SteerableClock : public Clock {
+  public:
+    explicit SteerableClock(const Clock& inner) : inner_(inner) {}
+    LocalTime Now() const override;
+
+    // Holds the clock at the inner clock's present time (once; later calls keep the hold).
+    void Hold();
+    bool Held() const { return held_; }
+    // Holds the clock at a time, as milliseconds of LocalMilliseconds.
+    void Set(int64_t localMs);
+    int64_t NowMs() const;
+
+  private:
+    const Clock& inner_;
+    bool held_ = false;
+    int64_t heldMs_ = 0;
+};
+
 // Milliseconds since 1970-01-01 00:00 of a local time taken as a calendar reading, and back.
 int64_t LocalMilliseconds(const LocalTime& t);
 LocalTime LocalTimeFromMilliseconds(int64_t ms);

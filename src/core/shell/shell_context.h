@@ -36,6 +36,11 @@ class ShellContext {
     const Clock& clock() const { return ports_.clock; }
     Platform& platform() { return ports_.platform; }
 
+    // True while a request of the link runs (an acquisition window, a real-time request): the
+    // live day's timers then leave the link alone, since the link carries one request at a
+    // time and a second open or a close would end the first.
+    bool LinkBusy() const { return linkHolds_ > 0; }
+
   protected:
     ~ShellContext() = default;
 
@@ -44,6 +49,22 @@ class ShellContext {
     SettingsFile settings_;
     ErrorLog errorLog_;
     MainFormState main_;
+
+  private:
+    friend class LinkHold;
+    int linkHolds_ = 0;
+};
+
+// Marks the link busy for its lifetime (see ShellContext::LinkBusy); holds nest.
+class LinkHold {
+  public:
+    explicit LinkHold(ShellContext& shell) : shell_(shell) { ++shell_.linkHolds_; }
+    ~LinkHold() { --shell_.linkHolds_; }
+    LinkHold(const LinkHold&) = delete;
+    LinkHold& operator=(const LinkHold&) = delete;
+
+  private:
+    ShellContext& shell_;
 };
 
 }  // namespace sorvane
