@@ -26,7 +26,10 @@ LiveSchedule PlanLiveDay(const std::vector<TrackDay>& day, uint64_t seed, int64_
     // Which tracks hold up races: one half each, one at least.
     std::vector<char> delayed(day.size(), 0);
     bool any = false;
-    for (auto& d : delayed) any = (d = rng.Chance(0.5) ? 1 : 0) || any;
+    for (auto& d : delayed) {
+        d = rng.Chance(0.5) ? 1 : 0;
+        any = any || d;
+    }
     if (!any && tracks > 0) delayed[static_cast<size_t>(rng.Range(0, tracks - 1))] = 1;
 
     std::map<const Race*, int> delayOf;
