@@ -22,6 +22,18 @@ bool IsFeedTime(std::string_view t) {
     return y2 == y && mo2 == mo && d2 == d;
 }
 
+namespace {
+
+bool HasNvdExtension(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return ext == ".nvd";
+}
+
+}  // namespace
+
 std::vector<FeedFile> ListBulkFiles(const fs::path& dir, std::string_view fromTime) {
     std::vector<FeedFile> files;
     std::error_code ec;
@@ -30,11 +42,7 @@ std::vector<FeedFile> ListBulkFiles(const fs::path& dir, std::string_view fromTi
         if (!it->is_regular_file(fec)) continue;
         std::string name = it->path().filename().string();
         // <14 digits>_<at least one character>.nvd
-        if (name.size() < 20 || name[14] != '_') continue;
-        std::string ext = name.substr(name.size() - 4);
-        std::transform(ext.begin(), ext.end(), ext.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-        if (ext != ".nvd") continue;
+        if (name.size() < 20 || name[14] != '_' || !HasNvdExtension(name)) continue;
         std::string stamp = name.substr(0, 14);
         if (!IsFeedTime(stamp) || stamp <= fromTime) continue;
         files.push_back({it->path(), SjisFromPath(it->path().filename()), stamp});
@@ -42,6 +50,26 @@ std::vector<FeedFile> ListBulkFiles(const fs::path& dir, std::string_view fromTi
     std::sort(files.begin(), files.end(), [](const FeedFile& a, const FeedFile& b) {
         if (a.timestamp != b.timestamp) return a.timestamp < b.timestamp;
         return a.path.filename().string() < b.path.filename().string();
+    });
+    return files;
+}
+
+std::vector<FeedFile> ListSeriesFiles(const fs::path& dir) {
+    std::vector<FeedFile> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (!it->is_regular_file(fec)) continue;
+        std::string name = it->path().filename().string();
+        if (name.size() != 10 || !HasNvdExtension(name)) continue;
+        std::string time = name.substr(0, 6);
+        // Any real day will do to check the time of day.
+        if (!IsFeedTime("20000101" + time)) continue;
+        files.push_back({it->path(), name, time});
+    }
+    std::sort(files.begin(), files.end(), [](const FeedFile& a, const FeedFile& b) {
+        if (a.timestamp != b.timestamp) return a.timestamp < b.timestamp;
+        return a.name < b.name;
     });
     return files;
 }

@@ -6,6 +6,7 @@
 #include "base/fields.h"
 #include "base/files.h"
 #include "base/sjis.h"
+#include "base/text_format.h"
 
 namespace sorvane {
 
@@ -28,10 +29,26 @@ bool IsFeedDay(std::string_view text) {
     return text.size() == 8 && IsFeedTime(std::string(text) + "000000");
 }
 
+// The files of a series folder announced by the clock's time: those of the key's day up to
+// its time of day while the clock is on that day, all of them once the day is past, none
+// before it.
+std::vector<FeedFile> AnnouncedBy(std::vector<FeedFile> files, std::string_view day,
+                                  const LocalTime& now) {
+    const std::string today = Format("%04d%02d%02d", now.year, now.month, now.day);
+    if (today < day) return {};
+    if (today == day) {
+        const std::string time = Format("%02d%02d%02d", now.hour, now.minute, now.second);
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [&](const FeedFile& f) { return f.timestamp > time; }),
+                    files.end());
+    }
+    return files;
+}
+
 }  // namespace
 
 FeedLink::FeedLink(fs::path feedDir, const Clock& clock)
-    : feedDir_(std::move(feedDir)), rakuten_(feedDir_, clock) {}
+    : feedDir_(std::move(feedDir)), clock_(clock), rakuten_(feedDir_, clock) {}
 
 int FeedLink::NVInit(const std::string&) {
     const FeedConfig c = LoadFeedConfig(feedDir_);
@@ -89,9 +106,21 @@ int FeedLink::NVRTOpen(const std::string& dataSpec, const std::string& key) {
     } else {
         return kBadDataSpec;
     }
-    // The key is all digits, so the name cannot leave the folder.
-    fs::path path = ResolveComponent(ResolveComponent(feedDir_, dataSpec), key + ".nvd");
+    // The key is all digits, so the names cannot leave the folder.
+    const fs::path specDir = ResolveComponent(feedDir_, dataSpec);
+    const fs::path series = ResolveComponent(specDir, key);
     std::error_code ec;
+    if (fs::is_directory(series, ec)) {
+        std::vector<FeedFile> files =
+            AnnouncedBy(ListSeriesFiles(series), std::string_view(key).substr(0, 8), clock_.Now());
+        if (files.empty()) return kNoData;
+        // Odds are a snapshot: only the latest counts. Results and changes add up.
+        if (dataSpec == "0B30") files.erase(files.begin(), files.end() - 1);
+        for (FeedFile& f : files) f.name = key + "_" + f.name;
+        StartRequest(Request::RealTime, std::move(files), 0);
+        return 0;
+    }
+    fs::path path = ResolveComponent(specDir, key + ".nvd");
     if (!fs::is_regular_file(path, ec)) return kNoData;
     StartRequest(Request::RealTime, {FeedFile{path, key + ".nvd", ""}}, 0);
     return 0;

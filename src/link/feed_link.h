@@ -4,10 +4,17 @@
 //
 //   FEED/link.ini                           optional behaviour and faults (feed_config.h)
 //   FEED/RACEDIFN/<yyyymmddhhnnss>_<name>.nvd  bulk files, the prefix is their creation time
-//   FEED/0B12/<yyyymmdd>.nvd                results flash of a day
-//   FEED/0B14/<yyyymmdd>.nvd                meeting flash of a day (post-time changes)
-//   FEED/0B30/<16-digit race key>.nvd       real-time odds of one race
+//   FEED/0B12/<yyyymmdd>/<hhnnss>.nvd       results flash of a day, announced at hhnnss
+//   FEED/0B14/<yyyymmdd>/<hhnnss>.nvd       meeting flash (post-time changes) announced then
+//   FEED/0B30/<16-digit race key>/<hhnnss>.nvd  odds snapshot of one race announced then
 //   FEED/rakuten/account.ini, votes.log     the betting account (feed_rakuten.h)
+//
+// A real-time series folder is served by the link's clock, the key's yyyymmdd being the day
+// of its times: 0B30 the latest snapshot at or before the clock, 0B12 and 0B14 every file at
+// or before it in time order; on a later day all of them (the last snapshot), on an earlier
+// day or before the first time nothing (-1). Entries not named <6-digit time>.nvd are passed
+// over. Feeds made before the series have one file per key instead, <spec>/<key>.nvd, served
+// whatever the clock says.
 //
 // Every .nvd file holds Shift-JIS records, each followed by CR LF. The link only ever writes
 // into rakuten/.
@@ -47,7 +54,8 @@ class FeedLink : public NvLink {
                NvOpenInfo& info) override;
     // Files downloaded so far: one more per call up to the download count of the open.
     int NVStatus() override;
-    // "0B30" with a 16-digit race key, "0B12"/"0B14" with a yyyymmdd day.
+    // "0B30" with a 16-digit race key, "0B12"/"0B14" with a yyyymmdd day; -1 when nothing is
+    // announced yet. The served files are named <key>_<hhnnss>.nvd (series) or <key>.nvd.
     int NVRTOpen(const std::string& dataSpec, const std::string& key) override;
     // Records of each file in turn, -1 after each file, 0 after the last; -3 while a file is
     // still downloading or busy. The record stays in place after an error, so a caller can
@@ -56,6 +64,7 @@ class FeedLink : public NvLink {
     int NVGets(std::string& record, int bufferSize, std::string& fileName) override;
     // Stops the request; the link can open the next one without NVClose.
     void NVCancel() override;
+    // Ends the request if one is open; 0 also when none is (a second close is harmless).
     int NVClose() override;
 
     int RakutenLogin(const std::string& user, const std::string& password) override;
@@ -75,6 +84,7 @@ class FeedLink : public NvLink {
     int Next(int bufferSize, std::string& fileName, std::string_view& sjis);
 
     std::filesystem::path feedDir_;
+    const Clock& clock_;  // decides which real-time files have been announced
     FeedRakuten rakuten_;
     bool initialized_ = false;
     FeedConfig config_;

@@ -1,11 +1,12 @@
 // Fuzz target: a feed folder's NV file as the feed link splits it into records, and the names
-// of a RACEDIFN folder as the link lists them. The input is a file's content; its lines are
-// also planted as file names in a scratch feed folder.
+// of a RACEDIFN folder and of a real-time series folder as the link lists them. The input is a
+// file's content; its lines are also planted as file names in a scratch feed folder.
 //
 // Invariants: record spans lie inside the data in order, hold no LF, and everything between
 // them is line ends; a span's CR LF flag says what follows it; the copying split gives the
 // same records with their CR LF; a listed bulk file has a real 14-digit time after the start
-// time and the .nvd extension, in order of time and name, and the listing changes nothing.
+// time and the .nvd extension, in order of time and name; a listed series file is a real time
+// of day and .nvd, in order of time; the listings change nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,6 +62,15 @@ void CheckListing(std::string_view data) {
         FUZZ_CHECK(name.substr(0, 14) == f.timestamp && name[14] == '_' && name.size() >= 20);
         FUZZ_CHECK(f.path.parent_path() == box.Outside());
         if (i > 0) FUZZ_CHECK(files[i - 1].timestamp <= f.timestamp);
+    }
+    const std::vector<FeedFile> series = ListSeriesFiles(box.Outside());
+    for (size_t i = 0; i < series.size(); ++i) {
+        const FeedFile& f = series[i];
+        FUZZ_CHECK(IsFeedTime("20000101" + f.timestamp));
+        const std::string name = f.path.filename().string();
+        FUZZ_CHECK(name.size() == 10 && name.substr(0, 6) == f.timestamp);
+        FUZZ_CHECK(f.path.parent_path() == box.Outside());
+        if (i > 0) FUZZ_CHECK(series[i - 1].timestamp <= f.timestamp);
     }
     box.Check();
 }

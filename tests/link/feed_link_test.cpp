@@ -322,6 +322,89 @@ TEST_F(FeedLinkTest, RealTimeRequestsServeTheirFile) {
     EXPECT_EQ(link.NVStatus(), -203);
 }
 
+TEST_F(FeedLinkTest, RealTimeSeriesServeWhatTheClockHasSeen) {
+    const std::string race = "0B30/2025040544030101/";
+    Put(race + "090000.nvd", "O1a\r\n");
+    Put(race + "101000.nvd", "O1b\r\n");
+    Put(race + "110000.NVD", "O1c\r\nO2c\r\n");
+    Put("0B12/20250405/111400.nvd", "RA1\r\nHR1\r\n");
+    Put("0B12/20250405/112000.nvd", "RA2\r\n");
+    Put("0B14/20250405/100000.nvd", "TC1\r\n");
+    Put("0B14/20250405/104500.nvd", "TC2\r\n");
+    // Not part of any series: wrong lengths, no real time of day, another extension, a folder.
+    for (const char* junk : {"99999.nvd", "1000000.nvd", "240000.nvd", "095960.nvd", "0930ab.nvd",
+                             "093000.txt", "093000.nvd.tmp"}) {
+        Put(race + junk, "XX\r\n");
+        Put(std::string("0B12/20250405/") + junk, "XX\r\n");
+    }
+    Put(race + "093000.nvd/inner", "XX\r\n");
+    FeedLink link(Feed(), clock_);
+    ASSERT_EQ(link.NVInit("SORVANE"), 0);
+    auto read = [&](const char* spec, const char* key) {
+        int code = link.NVRTOpen(spec, key);
+        if (code != 0) return std::vector<std::string>{std::to_string(code)};
+        std::vector<std::string> got = ReadAll(link);
+        EXPECT_EQ(link.NVClose(), 0);
+        EXPECT_EQ(link.NVClose(), 0);  // a second close is harmless
+        return got;
+    };
+    const std::vector<std::string> none = {"-1"};
+    const std::string o = "2025040544030101_", r = "20250405_";
+    const std::vector<std::string> a = {o + "090000.nvd:O1a\r\n", "-1", "0"},
+                                   b = {o + "101000.nvd:O1b\r\n", "-1", "0"},
+                                   c = {o + "110000.NVD:O1c\r\n", o + "110000.NVD:O2c\r\n", "-1",
+                                        "0"};
+    const std::vector<std::string> r1 = {r + "111400.nvd:RA1\r\n", r + "111400.nvd:HR1\r\n", "-1",
+                                         "0"},
+                                   r12 = {r + "111400.nvd:RA1\r\n",
+                                          r + "111400.nvd:HR1\r\n",
+                                          "-1",
+                                          r + "112000.nvd:RA2\r\n",
+                                          "-1",
+                                          "0"},
+                                   t1 = {r + "100000.nvd:TC1\r\n", "-1", "0"},
+                                   t12 = {r + "100000.nvd:TC1\r\n", "-1", r + "104500.nvd:TC2\r\n",
+                                          "-1", "0"};
+    struct Case {
+        LocalTime now;
+        std::vector<std::string> odds, results, changes;
+    } cases[] = {
+        {{2025, 4, 4, 23, 59, 59}, none, none, none},  // the day before
+        {{2025, 4, 5, 8, 59, 59}, none, none, none},
+        {{2025, 4, 5, 9, 0, 0}, a, none, none},
+        {{2025, 4, 5, 10, 9, 59}, a, none, t1},
+        {{2025, 4, 5, 10, 10, 0}, b, none, t1},
+        {{2025, 4, 5, 11, 14, 0}, c, r1, t12},
+        {{2025, 4, 5, 11, 19, 59}, c, r1, t12},
+        {{2025, 4, 5, 23, 59, 59}, c, r12, t12},
+        {{2025, 4, 6, 0, 0, 0}, c, r12, t12},  // a later day: everything
+        {{2026, 1, 1, 9, 0, 0}, c, r12, t12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(FormatDateTime(k.now));
+        clock_.Set(k.now);
+        EXPECT_EQ(read("0B30", "2025040544030101"), k.odds);
+        EXPECT_EQ(read("0B12", "20250405"), k.results);
+        EXPECT_EQ(read("0B14", "20250405"), k.changes);
+    }
+    // A series of another day or race is not served for this one.
+    clock_.Set({2025, 4, 6, 12, 0, 0});
+    EXPECT_EQ(read("0B30", "2025040544030102"), none);
+    EXPECT_EQ(read("0B12", "20250406"), none);
+}
+
+TEST_F(FeedLinkTest, AnEmptyOrJunkSeriesIsNoData) {
+    Put("0B30/2025040544030101/notes.txt", "O1a\r\n");
+    std::filesystem::create_directories(Feed() / "0B14/20250405");
+    // A flat file beside a series folder belongs to an older feed: the series decides.
+    Put("0B14/20250405.nvd", "TC9\r\n");
+    FeedLink link(Feed(), clock_);
+    ASSERT_EQ(link.NVInit("SORVANE"), 0);
+    EXPECT_EQ(link.NVRTOpen("0B30", "2025040544030101"), -1);
+    EXPECT_EQ(link.NVRTOpen("0B14", "20250405"), -1);
+    EXPECT_EQ(link.NVStatus(), -203);
+}
+
 TEST_F(FeedLinkTest, RealTimeKeysMustBeWellFormed) {
     FeedLink link(Feed(), clock_);
     ASSERT_EQ(link.NVInit("SORVANE"), 0);

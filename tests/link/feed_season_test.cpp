@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/fields.h"
 #include "base/sjis.h"
@@ -326,58 +327,211 @@ TEST(GeneratedFeedTest, ResultsOddsAndPayoutsAgree) {
     (void)deadHeats;
 }
 
-TEST(GeneratedFeedTest, LiveDayHasEntriesOddsResultsAndChanges) {
+// The live day of the shared season.
+constexpr const char* kLiveDay = "20250605";
+constexpr int kSalesOpen = 9 * 60;
+
+int Minutes(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
+std::string SeriesName(int minutes) { return Format("%02d%02d00.nvd", minutes / 60, minutes % 60); }
+
+// Each live race's post time after the announced delays (minutes), from the entries and the
+// change files.
+std::map<std::string, int> LivePostTimes(const fs::path& feed,
+                                         const std::map<std::string, RaceRecords>& entries) {
+    std::map<std::string, int> post;
+    for (const auto& [key, r] : entries) post[key] = Minutes(FieldInt(r.ra, 873, 4));
+    for (const auto& [name, data] : Tree(feed / "0B14" / kLiveDay))
+        for (const auto& tc : RecordsOf(data))
+            post[tc.substr(11, 16)] = Minutes(FieldInt(tc, 35, 4));
+    return post;
+}
+
+TEST(GeneratedFeedTest, LiveDayIsAnnouncedOnItsSchedule) {
     const fs::path feed = GeneratedFeed();
     auto entries = BulkRaces(feed, '2');
     ASSERT_FALSE(entries.empty());
     for (const auto& [key, r] : entries) {
-        EXPECT_EQ(key.substr(0, 8), "20250605");
+        EXPECT_EQ(key.substr(0, 8), kLiveDay);
         EXPECT_TRUE(r.hr.empty());
         for (const auto& se : r.se) {
             EXPECT_EQ(se[2], '2');
             EXPECT_EQ(F(se, 334, 2), "00");
             EXPECT_EQ(F(se, 338, 4), "0000");
         }
-        // An odds snapshot for every race: O1 … O6 of that race.
-        auto snap = RecordsOf(ReadFile(feed / "0B30" / (key + ".nvd")));
-        ASSERT_EQ(snap.size(), 6u) << key;
-        for (size_t i = 0; i < 6; ++i) {
-            EXPECT_EQ(snap[i].substr(0, 2), 'O' + std::to_string(i + 1));
-            EXPECT_EQ(snap[i].substr(11, 16), key);
-            EXPECT_NE(snap[i][2], '0');
-            EXPECT_NE(snap[i][2], '9');
-        }
     }
-    // Results of the races run by 15:30, with their payouts; later races have none.
-    std::map<std::string, int> flash;
-    for (const auto& rec : RecordsOf(ReadFile(feed / "0B12/20250605.nvd"))) {
-        flash[rec.substr(0, 2) + rec.substr(11, 16)]++;
-        if (rec.substr(0, 2) == "SE" && rec[331] == '0') {
-            EXPECT_GT(FieldInt(rec, 334, 2), 0);
+
+    // Post-time changes: announced after the sales open and at least 20 minutes before the
+    // original post, each holding up two or three races in a row of one track.
+    std::map<std::string, std::vector<int>> held;  // by track, meeting and day: race numbers
+    for (const auto& [name, data] : Tree(feed / "0B14" / kLiveDay))
+        for (const auto& tc : RecordsOf(data)) {
+            ASSERT_EQ(tc.size(), 45u);
+            const std::string key = tc.substr(11, 16);
+            ASSERT_TRUE(entries.count(key)) << key;
+            EXPECT_EQ(F(tc, 39, 4), F(entries[key].ra, 873, 4));
+            EXPECT_EQ(F(tc, 27, 8), "0605" + name.substr(0, 4)) << name;
+            const int announced = Minutes(FieldInt(tc, 31, 4));
+            EXPECT_GT(announced, kSalesOpen);
+            EXPECT_LE(announced, Minutes(FieldInt(tc, 39, 4)) - 20);
+            EXPECT_GT(FieldInt(tc, 35, 4), FieldInt(tc, 39, 4));
+            held[key.substr(8, 6)].push_back(ToInt(key.substr(14, 2)));
         }
+    ASSERT_FALSE(held.empty());
+    for (const auto& [track, numbers] : held) {
+        SCOPED_TRACE(track);
+        EXPECT_GE(numbers.size(), 2u);
+        EXPECT_LE(numbers.size(), 3u);
+        for (size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
     }
-    int run = 0;
+    const std::map<std::string, int> post = LivePostTimes(feed, entries);
+
+    // Odds: the morning snapshot, the snapshots 60 … 5 minutes before the post after it, and
+    // the confirmed odds at the post, each named by the time its records announce.
+    int64_t morningGap = 0, lastGap = 0;  // distance of 単勝 odds from the confirmed ones
     for (const auto& [key, r] : entries) {
-        bool done = FieldInt(r.ra, 873, 4) <= 1525;
-        run += done;
-        EXPECT_EQ(flash["RA" + key], done ? 1 : 0) << key;
-        EXPECT_EQ(flash["HR" + key], done ? 1 : 0) << key;
-        EXPECT_EQ(flash["SE" + key], done ? static_cast<int>(r.se.size()) : 0) << key;
+        SCOPED_TRACE(key);
+        const int at = post.at(key);
+        std::vector<std::string> want = {SeriesName(kSalesOpen)};
+        for (int lead : {60, 50, 40, 30, 20, 15, 10, 5})
+            if (at - lead > kSalesOpen) want.push_back(SeriesName(at - lead));
+        want.push_back(SeriesName(at));
+        const auto series = Tree(feed / "0B30" / key);
+        std::vector<std::string> names, o1;
+        for (const auto& [name, data] : series) {
+            names.push_back(name);
+            auto snap = RecordsOf(data);
+            ASSERT_EQ(snap.size(), 6u) << name;
+            for (size_t i = 0; i < 6; ++i) {
+                EXPECT_EQ(snap[i].substr(0, 2), 'O' + std::to_string(i + 1));
+                EXPECT_EQ(snap[i].substr(11, 16), key);
+                EXPECT_EQ(snap[i][2], name == want.back() ? '4' : '1') << name;
+                EXPECT_EQ(F(snap[i], 27, 8), "0605" + name.substr(0, 4)) << name;
+            }
+            o1.push_back(snap[0]);
+        }
+        ASSERT_EQ(names, want);
+        for (size_t h = 0; h < 18; ++h) {
+            std::string odds = F(o1.back(), 45 + 8 * h, 4);
+            if (!IsAllDigits(odds)) continue;
+            morningGap += std::abs(FieldInt(o1.front(), 45 + 8 * h, 4) - ToInt(odds));
+            lastGap += std::abs(FieldInt(o1[o1.size() - 2], 45 + 8 * h, 4) - ToInt(odds));
+        }
     }
-    EXPECT_GT(run, 0);
-    EXPECT_LT(run, static_cast<int>(entries.size()));
-    // Post-time changes of races still to run.
-    auto changes = RecordsOf(ReadFile(feed / "0B14/20250605.nvd"));
-    ASSERT_FALSE(changes.empty());
-    for (const auto& tc : changes) {
-        ASSERT_EQ(tc.size(), 45u);
-        const std::string key = tc.substr(11, 16);
-        ASSERT_TRUE(entries.count(key)) << key;
-        EXPECT_EQ(F(tc, 39, 4), F(entries[key].ra, 873, 4));
-        EXPECT_GT(FieldInt(tc, 35, 4), FieldInt(tc, 39, 4));
-        EXPECT_GT(FieldInt(tc, 39, 4), 1530);
-        EXPECT_EQ(F(tc, 27, 4), "0605");
+    // The public's money drifts towards the final odds through the day.
+    EXPECT_GT(morningGap, 0);
+    EXPECT_LT(lastGap * 3, morningGap);
+
+    // Results: every race's RA, SE and HR in one file, 3 to 5 minutes after its post.
+    std::map<std::string, int> count;
+    std::map<std::string, std::set<std::string>> filesOf;
+    for (const auto& [name, data] : Tree(feed / "0B12" / kLiveDay))
+        for (const auto& rec : RecordsOf(data)) {
+            const std::string key = rec.substr(11, 16);
+            count[rec.substr(0, 2) + key]++;
+            filesOf[key].insert(name);
+            if (rec.substr(0, 2) == "SE" && rec[331] == '0') {
+                EXPECT_GT(FieldInt(rec, 334, 2), 0);
+            }
+        }
+    for (const auto& [key, r] : entries) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(count["RA" + key], 1);
+        EXPECT_EQ(count["HR" + key], 1);
+        EXPECT_EQ(count["SE" + key], static_cast<int>(r.se.size()));
+        ASSERT_EQ(filesOf[key].size(), 1u);
+        const int at = Minutes(ToInt(filesOf[key].begin()->substr(0, 4)));
+        EXPECT_GE(at - post.at(key), 3);
+        EXPECT_LE(at - post.at(key), 5);
     }
+}
+
+TEST(GeneratedFeedTest, LiveDayUnfoldsWithTheLinksClock) {
+    const fs::path feed = GeneratedFeed();
+    const auto entries = BulkRaces(feed, '2');
+    const std::map<std::string, int> post = LivePostTimes(feed, entries);
+    FixedClock clock(2025, 6, 5, 8, 59, 59);
+    FeedLink link(feed, clock);
+    ASSERT_EQ(link.NVInit("SORVANE"), 0);
+    // The records of a request, or its open's code.
+    auto served = [&](const char* spec, const std::string& key) {
+        std::vector<std::string> out;
+        int r = link.NVRTOpen(spec, key);
+        if (r != 0) return std::vector<std::string>{std::to_string(r)};
+        std::string rec, file;
+        while ((r = link.NVGets(rec, kNvReadBufferBulk, file)) != 0) {
+            EXPECT_TRUE(r > 0 || r == -1) << r;
+            if (r > 0) out.push_back(rec);
+        }
+        EXPECT_EQ(link.NVClose(), 0);
+        return out;
+    };
+    const std::vector<std::string> none = {"-1"};
+    const std::string day = kLiveDay;
+
+    // Before the sales open nothing is announced.
+    for (const auto& [key, r] : entries) EXPECT_EQ(served("0B30", key), none) << key;
+    EXPECT_EQ(served("0B12", day), none);
+    EXPECT_EQ(served("0B14", day), none);
+
+    // Each snapshot from its time on; a second earlier, the one before it.
+    for (const auto& [key, r] : entries) {
+        SCOPED_TRACE(key);
+        std::string before = "-1";
+        for (const auto& [name, data] : Tree(feed / "0B30" / key)) {
+            const int h = ToInt(name.substr(0, 2)), m = ToInt(name.substr(2, 2));
+            clock.Set(2025, 6, 5, h, m, 0);
+            auto now = served("0B30", key);
+            ASSERT_EQ(now.size(), 6u) << name;
+            EXPECT_EQ(now[0], RecordsOf(data)[0]);
+            clock.Set(LocalTimeFromMilliseconds(LocalMilliseconds(clock.Now()) - 1000));
+            auto earlier = served("0B30", key);
+            EXPECT_EQ(earlier[0].substr(0, 2) == "O1" ? F(earlier[0], 27, 8) : earlier[0], before)
+                << name;
+            before = "0605" + name.substr(0, 4);
+        }
+    }
+
+    // At 15:30: the results of the races run by then and the changes announced by then.
+    clock.Set(2025, 6, 5, 15, 30, 0);
+    std::set<std::string> resulted;
+    for (const auto& rec : served("0B12", day))
+        if (rec.substr(0, 2) == "RA") resulted.insert(rec.substr(11, 16));
+    for (const auto& [key, r] : entries) {
+        const int at = post.at(key);
+        if (at <= 15 * 60 + 25) {
+            EXPECT_TRUE(resulted.count(key)) << key;
+        } else if (at > 15 * 60 + 27) {
+            EXPECT_FALSE(resulted.count(key)) << key;
+        }
+    }
+    EXPECT_GT(resulted.size(), 0u);
+    EXPECT_LT(resulted.size(), entries.size());
+    size_t changesBy = 0, changes = 0;
+    for (const auto& [name, data] : Tree(feed / "0B14" / kLiveDay))
+        for (const auto& tc : RecordsOf(data)) {
+            ++changes;
+            changesBy += FieldInt(tc, 31, 4) <= 1530;
+        }
+    auto announced = served("0B14", day);
+    if (changesBy == 0) {
+        EXPECT_EQ(announced, none);
+    } else {
+        EXPECT_EQ(announced.size(), changesBy);
+        for (const auto& tc : announced) EXPECT_LE(FieldInt(tc, 31, 4), 1530);
+    }
+
+    // The next day: each race's confirmed odds, every result and change.
+    clock.Set(2025, 6, 6, 9, 0, 0);
+    for (const auto& [key, r] : entries) {
+        auto odds = served("0B30", key);
+        ASSERT_EQ(odds.size(), 6u) << key;
+        EXPECT_EQ(odds[0][2], '4') << key;
+        EXPECT_EQ(F(odds[0], 31, 4), Format("%02d%02d", post.at(key) / 60, post.at(key) % 60));
+    }
+    size_t races = 0;
+    for (const auto& rec : served("0B12", day)) races += rec.substr(0, 2) == "RA";
+    EXPECT_EQ(races, entries.size());
+    EXPECT_EQ(served("0B14", day).size(), changes);
 }
 
 }  // namespace

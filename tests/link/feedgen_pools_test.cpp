@@ -182,5 +182,40 @@ TEST(PoolsTest, SmallFieldsSellNoBracketsAndFewerPlaces) {
     EXPECT_TRUE(pays[kBracket].empty());
 }
 
+TEST(PoolsTest, BlendRunsFromTheEarlyPricesToTheFinalOnes) {
+    // The two ends must price exactly as the pools they blend (the live day's confirmed odds
+    // are the final pools themselves, and nothing may jump there); in between, the money in
+    // each pool lies between the two.
+    RaceField f = TenHorses();
+    f.scratch[3] = '-';
+    f.scratch[8] = '*';
+    Rng rng(3);
+    RacePools final = BuildPools(f, 0.15, rng);
+    RaceField e = f;
+    std::reverse(e.publicWin.begin(), e.publicWin.begin() + 10);
+    e.winVotes = f.winVotes / 2;
+    RacePools early = BuildPools(e, 0.3, rng);
+    for (auto [weight, want] : {std::pair{0.0, &early}, std::pair{1.0, &final}}) {
+        RacePools b = BlendPools(f, early, final, weight);
+        EXPECT_EQ(b.places, final.places);
+        for (int k = 0; k < kKindCount; ++k) {
+            SCOPED_TRACE(testing::Message() << "weight " << weight << " kind " << k);
+            const KindPool &got = b.kind[k], &w = want->kind[k];
+            EXPECT_EQ(got.state, w.state);
+            EXPECT_EQ(got.votes, w.votes);
+            EXPECT_EQ(got.total, w.total);
+            EXPECT_EQ(got.odds10, w.odds10);
+            EXPECT_EQ(got.oddsMax10, w.oddsMax10);
+            EXPECT_EQ(got.popularity, w.popularity);
+        }
+    }
+    RacePools mid = BlendPools(f, early, final, 0.5);
+    for (int k = 0; k < kKindCount; ++k) {
+        EXPECT_GE(mid.kind[k].total, std::min(early.kind[k].total, final.kind[k].total)) << k;
+        EXPECT_LE(mid.kind[k].total, std::max(early.kind[k].total, final.kind[k].total)) << k;
+        EXPECT_NE(mid.kind[k].odds10, final.kind[k].odds10) << k;
+    }
+}
+
 }  // namespace
 }  // namespace sorvane::feedgen

@@ -7,6 +7,7 @@
 #include "base/fields.h"
 #include "base/files.h"
 #include "base/text_format.h"
+#include "feedgen_live.h"
 #include "feedgen_records.h"
 #include "feedgen_season.h"
 #include "ports/clock.h"
@@ -16,16 +17,6 @@ namespace sorvane::feedgen {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Ymd(int64_t days) {
-    int y = 0, m = 0, d = 0;
-    CivilOf(days, y, m, d);
-    return Format("%04d%02d%02d", y, m, d);
-}
-
-std::string RaceKey(const Race& r) {
-    return Ymd(r.date) + Format("%02d%02d%02d%02d", r.track, r.meeting, r.day, r.number);
-}
 
 bool ParseNumber(const std::string& text, int64_t lo, int64_t hi, int64_t& out) {
     if (text.empty() || text.size() > 18 || !IsAllDigits(text)) return false;
@@ -61,8 +52,10 @@ std::string FeedUsage() {
     return "usage: sorvane-feedgen --out DIR [--seed N] [--start yyyy-mm-dd] [--days N]\n"
            "                      [--tracks 44,45,...] [--horses N] [--live]\n"
            "  --seed 1, --start 2025-04-01, --days 60, --tracks 30,35,42,43,44,45,50,54,\n"
-           "  --horses enough for the tracks; --live makes the last day today's race day,\n"
-           "  seen at 15:30 (entries, odds snapshots, results so far, post-time changes)\n";
+           "  --horses enough for the tracks; --live makes the last day a race day that\n"
+           "  unfolds with the link's clock: the entries of the evening before, each race's\n"
+           "  odds from 09:00 to its confirmed odds at the post, results a few minutes after\n"
+           "  the post, post-time changes announced during the day\n";
 }
 
 bool ParseFeedArgs(const std::vector<std::string>& args, FeedOptions& o, std::string& error) {
@@ -210,48 +203,21 @@ FeedSummary GenerateFeed(const FeedOptions& o) {
             continue;
         }
 
-        // Today's race day in progress: entries published yesterday evening, odds of every
-        // race, results of the races run, and a few post-time changes.
+        // Today's race day as it unfolds: the entries published yesterday evening with the
+        // original post times, then what the service announces through the day.
         const int64_t eve = date - 1;
-        std::string ra, se, flash, tc;
-        Rng rng(MixSeed(o.seed, static_cast<uint64_t>(date) * 7919 + 17));
-        for (const auto& td : day) {
-            bool delayed = false;
+        std::string ra, se;
+        for (const auto& td : day)
             for (const auto& race : td.races) {
                 ra += MakeRA(race, '2', eve, false);
                 for (const auto& u : race.runners)
                     se += MakeSE(season, td.track, race, u, '2', eve, false);
-                bool run = race.postTime <= kLiveNow - 5;
-                std::string snapshot;
-                if (run) {
-                    for (int w = 1; w <= 6; ++w)
-                        snapshot += MakeOdds(w, race, race.pools, '4', date, race.postTime);
-                    flash += MakeRA(race, '6', date, true);
-                    for (const auto& u : race.runners)
-                        flash += MakeSE(season, td.track, race, u, '6', date, true);
-                    flash += MakeHR(race, '1', date);
-                } else {
-                    RacePools early = season.EarlyPools(race);
-                    for (int w = 1; w <= 6; ++w)
-                        snapshot += MakeOdds(w, race, early, '1', date, kLiveNow);
-                }
-                out.Write(odds / (RaceKey(race) + ".nvd"), snapshot);
-                // A delay that holds up two or three races of a track, announced this afternoon.
-                if (!run && !delayed && race.postTime >= kLiveNow + 20 && rng.Chance(0.5)) {
-                    delayed = true;
-                    int by = 5 * rng.Range(1, 3);
-                    int announced = kLiveNow - rng.Range(5, 40);
-                    int count = rng.Range(2, 3);
-                    for (const auto& later : td.races)
-                        if (later.number >= race.number && later.number < race.number + count)
-                            tc += MakeTC(later, date, announced, later.postTime + by);
-                }
             }
-        }
         out.Write(bulk / (Stamp(eve, 170000) + "_RA" + ymd + ".nvd"), ra);
         out.Write(bulk / (Stamp(eve, 170010) + "_SE" + ymd + ".nvd"), se);
-        if (!flash.empty()) out.Write(results / (ymd + ".nvd"), flash);
-        if (!tc.empty()) out.Write(changes / (ymd + ".nvd"), tc);
+        WriteLiveDay(
+            season, day, o.seed, date, o.out,
+            [&out](const fs::path& path, const std::string& data) { out.Write(path, data); });
     }
     return summary;
 }

@@ -16,12 +16,8 @@ struct FeedOptions {
     int days = 60;
     std::vector<int> tracks;  // default 30, 35, 42, 43, 44, 45, 50, 54
     int horses = 0;           // 0: as many as the tracks need
-    bool live = false;        // the last day is today's race day in progress
+    bool live = false;        // the last day is a race day announced through the day
 };
-
-// The live day is seen at this time: races whose post time is at least five minutes before it
-// have been run (minutes after midnight, 15:30).
-inline constexpr int kLiveNow = 15 * 60 + 30;
 
 struct FeedSummary {
     int days = 0, trackDays = 0, races = 0, files = 0;

@@ -127,6 +127,55 @@ ComboState StateOf(const RaceField& f, std::initializer_list<int> horses) {
     return s;
 }
 
+// Odds and popularity of a sold pool from its votes, total and net10000 (`places`: the 複勝
+// places paid).
+void Price(const RaceField& f, int places, Kind kind, KindPool& pool) {
+    const int n = f.registered;
+    const auto& combos = Combos(kind);
+    pool.odds10.assign(combos.size(), 0);
+    pool.oddsMax10.assign(combos.size(), 0);
+    for (size_t c = 0; c < combos.size(); ++c) {
+        if (pool.state[c] != ComboState::Sold) continue;
+        int64_t v = pool.votes[c];
+        if (kind == kPlace) {
+            // The other placed horses decide the share: most when they carry the least.
+            std::vector<int64_t> others;
+            for (size_t d = 0; d < combos.size(); ++d)
+                if (d != c && pool.state[d] == ComboState::Sold) others.push_back(pool.votes[d]);
+            std::sort(others.begin(), others.end());
+            int take = std::min<int>(places - 1, static_cast<int>(others.size()));
+            int64_t low = 0, high = 0;
+            for (int i = 0; i < take; ++i) {
+                low += others[i];
+                high += others[others.size() - 1 - i];
+            }
+            int64_t winners = take + 1;
+            pool.odds10[c] =
+                ClampOdds(ShareOdds10(v, winners, pool.net10000 - 10000 * (v + high)), kind);
+            pool.oddsMax10[c] =
+                ClampOdds(ShareOdds10(v, winners, pool.net10000 - 10000 * (v + low)), kind);
+        } else if (kind == kWide) {
+            // The third placed horse decides which two other pairs share with this one.
+            const Combo& x = combos[c];
+            int64_t lo = INT64_MAX, hi = 0;
+            for (int h = 1; h <= n; ++h) {
+                if (h == x.a || h == x.b || f.scratch[h - 1]) continue;
+                int64_t o = pool.votes[PairIndex(std::min(x.a, h), std::max(x.a, h))] +
+                            pool.votes[PairIndex(std::min(x.b, h), std::max(x.b, h))];
+                int64_t odds = ShareOdds10(v, 3, pool.net10000 - 10000 * (v + o));
+                lo = std::min(lo, odds);
+                hi = std::max(hi, odds);
+            }
+            if (lo == INT64_MAX) lo = hi = pool.net10000 / (v * 1000);
+            pool.odds10[c] = ClampOdds(lo, kind);
+            pool.oddsMax10[c] = ClampOdds(hi, kind);
+        } else {
+            pool.odds10[c] = ClampOdds(pool.net10000 / (v * 1000), kind);
+        }
+    }
+    Rank(pool);
+}
+
 }  // namespace
 
 const std::vector<Combo>& Combos(Kind kind) {
@@ -292,47 +341,7 @@ RacePools BuildPools(const RaceField& f, double combNoise, Rng& rng) {
             continue;
         }
         FillVotes(pool, share, kind, total);
-        for (size_t c = 0; c < combos.size(); ++c) {
-            if (pool.state[c] != ComboState::Sold) continue;
-            int64_t v = pool.votes[c];
-            if (kind == kPlace) {
-                // The other placed horses decide the share: most when they carry the least.
-                std::vector<int64_t> others;
-                for (size_t d = 0; d < combos.size(); ++d)
-                    if (d != c && pool.state[d] == ComboState::Sold)
-                        others.push_back(pool.votes[d]);
-                std::sort(others.begin(), others.end());
-                int take = std::min<int>(p.places - 1, static_cast<int>(others.size()));
-                int64_t low = 0, high = 0;
-                for (int i = 0; i < take; ++i) {
-                    low += others[i];
-                    high += others[others.size() - 1 - i];
-                }
-                int64_t winners = take + 1;
-                pool.odds10[c] =
-                    ClampOdds(ShareOdds10(v, winners, pool.net10000 - 10000 * (v + high)), kind);
-                pool.oddsMax10[c] =
-                    ClampOdds(ShareOdds10(v, winners, pool.net10000 - 10000 * (v + low)), kind);
-            } else if (kind == kWide) {
-                // The third placed horse decides which two other pairs share with this one.
-                const Combo& x = combos[c];
-                int64_t lo = INT64_MAX, hi = 0;
-                for (int h = 1; h <= n; ++h) {
-                    if (h == x.a || h == x.b || f.scratch[h - 1]) continue;
-                    int64_t o = pool.votes[PairIndex(std::min(x.a, h), std::max(x.a, h))] +
-                                pool.votes[PairIndex(std::min(x.b, h), std::max(x.b, h))];
-                    int64_t odds = ShareOdds10(v, 3, pool.net10000 - 10000 * (v + o));
-                    lo = std::min(lo, odds);
-                    hi = std::max(hi, odds);
-                }
-                if (lo == INT64_MAX) lo = hi = pool.net10000 / (v * 1000);
-                pool.odds10[c] = ClampOdds(lo, kind);
-                pool.oddsMax10[c] = ClampOdds(hi, kind);
-            } else {
-                pool.odds10[c] = ClampOdds(pool.net10000 / (v * 1000), kind);
-            }
-        }
-        Rank(pool);
+        Price(f, p.places, kind, pool);
     }
     return p;
 }
@@ -408,6 +417,26 @@ std::array<std::vector<Payout>, kKindCount> Payouts(const RaceField& f, const Ra
         }
     }
     return out;
+}
+
+RacePools BlendPools(const RaceField& f, const RacePools& early, const RacePools& final,
+                     double weight) {
+    RacePools p = final;
+    for (int k = 0; k < kKindCount; ++k) {
+        KindPool& pool = p.kind[k];
+        if (!pool.sold) continue;
+        const KindPool& from = early.kind[k];
+        for (size_t c = 0; c < pool.votes.size(); ++c) {
+            if (pool.state[c] != ComboState::Sold) continue;
+            double e = c < from.votes.size() ? static_cast<double>(from.votes[c]) : 0.0;
+            double x = e + (static_cast<double>(pool.votes[c]) - e) * weight;
+            pool.votes[c] = std::max<int64_t>(1, RoundVotes(x));
+        }
+        pool.total = std::accumulate(pool.votes.begin(), pool.votes.end(), int64_t{0});
+        pool.net10000 = pool.total * (10000 - kTakeoutBp[k]);
+        Price(f, p.places, static_cast<Kind>(k), pool);
+    }
+    return p;
 }
 
 }  // namespace sorvane::feedgen

@@ -60,6 +60,12 @@ struct RacePools {
 // combination (combNoise, a log-normal sigma), votes, odds and popularity.
 RacePools BuildPools(const RaceField& field, double combNoise, Rng& rng);
 
+// The pools on their way from `early` to `final` (both of the same field): each sold
+// combination's votes `weight` of the way (0 early .. 1 final), priced afresh. Scratches and
+// the kinds sold are those of `final`.
+RacePools BlendPools(const RaceField& field, const RacePools& early, const RacePools& final,
+                     double weight);
+
 struct Payout {
     Combo combo;
     int64_t yen = 0;  // per 100-yen stake

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/text_format.h"
 #include "feedgen_names.h"
 
 namespace sorvane::feedgen {
@@ -65,6 +66,16 @@ class Rec {
 int Hhmm(int minutes) { return minutes / 60 * 100 + minutes % 60; }
 
 }  // namespace
+
+std::string Ymd(int64_t days) {
+    int y = 0, m = 0, d = 0;
+    CivilOf(days, y, m, d);
+    return Format("%04d%02d%02d", y, m, d);
+}
+
+std::string RaceKey(const Race& r) {
+    return Ymd(r.date) + Format("%02d%02d%02d%02d", r.track, r.meeting, r.day, r.number);
+}
 
 std::string MakeRA(const Race& r, char kind, int64_t created, bool results) {
     Rec x("RA", kind, created, kLenRA);

@@ -10,6 +10,11 @@
 
 namespace sorvane::feedgen {
 
+// yyyymmdd of a day (days since 1970-01-01).
+std::string Ymd(int64_t days);
+// The 16-digit race key: yyyymmdd, track, meeting, day of the meeting, race number.
+std::string RaceKey(const Race& race);
+
 // Record lengths including CR LF.
 inline constexpr size_t kLenRA = 1272, kLenSE = 555, kLenHR = 719, kLenTC = 45;
 inline constexpr size_t kLenO[6] = {962, 2042, 2654, 4031, 12293, 83285};
