@@ -5,6 +5,7 @@
 #include "cmd_compare.h"
 #include "cmd_hits.h"
 #include "cmd_kaime.h"
+#include "cmd_live.h"
 #include "cmd_print.h"
 #include "cmd_raceday.h"
 #include "cmd_results.h"
@@ -47,6 +48,20 @@ const std::vector<CliCommand>& CliCommands() {
          "the two-horse comparison of horse numbers A and B printed into a PDF", CmdPrintCompare},
         {"vote", "vote DATE RACE --kind K [the kaime options]",
          "the bet window's page of the kind printed, then voted (投票); --yes confirms", CmdVote},
+        {"live", "live DATE [--until hh:nn] [--speed N|max] [--compare | --no-compare]",
+         "run the day on the main window's timers against the clock (odds at each race's time, "
+         "changes, results, the countdown); one line per event",
+         CmdLive},
+        {"odds-now", "odds-now DATE RACE",
+         "the race's real-time odds fetched and imported (速報ｵｯｽﾞ)", CmdOddsNow},
+        {"results", "results DATE", "the day's results and payouts fetched and imported (結果情報)",
+         CmdResultsNow},
+        {"changes", "changes DATE",
+         "the day's post-time changes fetched and applied (変更情報); the post and odds times",
+         CmdChanges},
+        {"next", "next DATE", "the race to start next selected and printed (直前ﾚｰｽ)", CmdNextRace},
+        {"odds-all", "odds-all DATE",
+         "every race's real-time odds fetched in turn (1日分の全オッズを一括取得)", CmdOddsAll},
         {"balance", "balance", "the betting account's figures (楽天競馬残高情報)", CmdBalance},
         {"deposit", "deposit", "the betting account's deposit (楽天競馬入金)", CmdDeposit},
         {"switch-account", "switch-account", "the betting account's switching (楽天口座切替)",

@@ -194,10 +194,10 @@ TEST(LiveCountdown, CountsDownToThePostMinute) {
         int h, n, s;
         const char* text;
     };
-    for (const Case& c : {Case{15, 19, 30, "発走までの残り時間：00:10:30"},
-                          Case{15, 29, 59, "発走までの残り時間：00:00:01"},
-                          Case{15, 30, 0, "発走済み"}, Case{15, 30, 40, "発走済み"},
-                          Case{9, 0, 0, "発走までの残り時間：06:30:00"}}) {
+    for (const Case& c :
+         {Case{15, 19, 30, "発走までの残り時間：00:10:30"},
+          Case{15, 29, 59, "発走までの残り時間：00:00:01"}, Case{15, 30, 0, "発走済み"},
+          Case{15, 30, 40, "発走済み"}, Case{9, 0, 0, "発走までの残り時間：06:30:00"}}) {
         r.At(c.h, c.n, c.s);
         CountdownTick(*r.shell);
         EXPECT_EQ(Utf8FromSjis(r.main().restTimeLabel), c.text) << c.h << ":" << c.n;
@@ -395,8 +395,7 @@ TEST(LiveFaults, LinkFailuresAreShownLoggedAndTheDayGoesOn) {
     GetKaisaiBtn(*r.shell);
     EXPECT_EQ(RaRecord(r.day().raceTable.At(0)).PostTime(), "1040");
     EXPECT_EQ(RaRecord(r.day().raceTable.At(1)).PostTime(), "1030");
-    EXPECT_NE(std::find(events.begin(), events.end(),
-                        Utf8FromSjis(LinkMessage("NVRead", -502))),
+    EXPECT_NE(std::find(events.begin(), events.end(), Utf8FromSjis(LinkMessage("NVRead", -502))),
               events.end());
 
     // A failing close of the results: shown and logged; the button comes back.

@@ -16,8 +16,8 @@ namespace sorvane::testing {
 class ScriptLink : public FakeLink {
   public:
     std::vector<std::string> calls;
-    std::map<std::string, int> openResult;                       // by data spec
-    std::map<std::string, std::vector<std::string>> records;     // by "SPEC KEY", Shift-JIS
+    std::map<std::string, int> openResult;                    // by data spec
+    std::map<std::string, std::vector<std::string>> records;  // by "SPEC KEY", Shift-JIS
     int readError = 0;       // returned in place of record readErrorAt of a request
     size_t readErrorAt = 0;  // 0-based
     int closeResult = 0;

@@ -102,8 +102,8 @@ void GetKaisaiBtn(AppShell& shell) {
                     const RaRecord ra(shell.day().raceTable.At(slot));
                     name = TrackName(ra.TrackCode()) + RightAlignNumber(ra.RaceNumberText());
                 }
-                SetStatusLabel(shell,
-                               name + Sj("R:開催速報データ取得エラー：") + LinkMessage("NVRTOpen", r));
+                SetStatusLabel(
+                    shell, name + Sj("R:開催速報データ取得エラー：") + LinkMessage("NVRTOpen", r));
             } else {
                 ReadChangeRecords(shell);
             }
@@ -204,7 +204,8 @@ void KekkaGetBtn(AppShell& shell) {
     HrReadBtn(shell);
     live.stats.imports++;
     live.stats.importSeconds += SecondsSince(t1);
-    LiveNote(shell, Sj("結果情報取込 払戻") + std::to_string(RacesWithPayouts(shell)) + Sj("レース"));
+    LiveNote(shell,
+             Sj("結果情報取込 払戻") + std::to_string(RacesWithPayouts(shell)) + Sj("レース"));
 }
 
 }  // namespace sorvane

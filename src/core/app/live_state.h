@@ -36,7 +36,7 @@ struct LiveDayState {
     bool ozGetBusy = false;  // OzGetBusy: the automatic loop runs
     // The work list: per queued race its 16-character key and Format("%2d", slot).
     std::vector<std::string> workList;
-    LiveHours hours;  // read at each day load
+    LiveHours hours;                 // read at each day load
     bool kekkaGetBtnEnabled = true;  // "結果情報", off while its request runs
     // Next due time of each timer, LocalMilliseconds of the Clock port; -1 before its first
     // tick is planned. intervalMs remembers the interval planned with, so that a new interval

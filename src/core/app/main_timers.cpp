@@ -83,8 +83,7 @@ void RunDueTimers(AppShell& shell) {
             continue;
         }
         if (now < live.dueMs[i]) continue;
-        if (timer != LiveTimer::Timer3 && (nested || (plan.usesLink && shell.LinkBusy())))
-            continue;
+        if (timer != LiveTimer::Timer3 && (nested || (plan.usesLink && shell.LinkBusy()))) continue;
         live.dueMs[i] += plan.intervalMs;
         if (live.dueMs[i] <= now) live.dueMs[i] = now + plan.intervalMs;
         const auto t0 = std::chrono::steady_clock::now();

@@ -221,7 +221,9 @@ void CountdownTick(AppShell& shell) {
         m.restTimeLabel.clear();
         return;
     }
-    LocalTime start{ToInt(year), ToInt(md.substr(0, 2)), ToInt(md.substr(2, 2)),
+    LocalTime start{ToInt(year),
+                    ToInt(md.substr(0, 2)),
+                    ToInt(md.substr(2, 2)),
                     ToInt(post.substr(0, 2)),
                     ToInt(post.substr(2, 2)),
                     0,
@@ -235,20 +237,19 @@ void CountdownTick(AppShell& shell) {
     // Whole seconds left, shown as hours (not cut at a day), minutes and seconds.
     const int64_t secs = left / 1000;
     static const std::string caption = Sj("発走までの残り時間：");
-    m.restTimeLabel = caption + Format("%02lld:%02lld:%02lld",
-                                                        static_cast<long long>(secs / 3600),
-                                                        static_cast<long long>(secs / 60 % 60),
-                                                        static_cast<long long>(secs % 60));
+    m.restTimeLabel =
+        caption + Format("%02lld:%02lld:%02lld", static_cast<long long>(secs / 3600),
+                         static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60));
 }
 
-void NextRaceBtn(AppShell& shell) {
+bool NextRaceBtn(AppShell& shell) {
     MainFormState& m = shell.main();
     RaceDay& day = shell.day();
-    if (ChosenDay(m).empty() || m.datListItems.empty()) return;
+    if (ChosenDay(m).empty() || m.datListItems.empty()) return false;
     const LocalTime t = shell.clock().Now();
     const RaRecord first(day.raceTable.At(0));
     const std::string firstDay(first.RaceDate());
-    if (Format("%04d%02d%02d", t.year, t.month, t.day) != firstDay) return;
+    if (Format("%04d%02d%02d", t.year, t.month, t.day) != firstDay) return false;
     const std::string now = NowHhnn(t);
     int best = -1;
     int bestGap = 0;
@@ -263,9 +264,10 @@ void NextRaceBtn(AppShell& shell) {
             bestGap = gap;
         }
     }
-    if (best < 0) return;
+    if (best < 0) return false;
     m.datListIndex = best;
     SelectRace(shell, best);
+    return true;
 }
 
 }  // namespace sorvane

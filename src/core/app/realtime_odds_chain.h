@@ -32,8 +32,9 @@ void ResultTimerTick(AppShell& shell);
 // Timer3: RestTimeLabel, the time left until the selected race's post, or "発走済み".
 void CountdownTick(AppShell& shell);
 
-// NextRaceBtn ("直前ﾚｰｽ"): on today's day, selects the line of the race to start next.
-void NextRaceBtn(AppShell& shell);
+// NextRaceBtn ("直前ﾚｰｽ"): on today's day, selects the line of the race to start next; false
+// when it selected none.
+bool NextRaceBtn(AppShell& shell);
 
 // True when the date box holds today's day and the clock's hhnn lies within the live hours.
 bool LiveDayActive(AppShell& shell);

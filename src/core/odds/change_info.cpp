@@ -98,8 +98,8 @@ int ApplyChangeFile(DayContext& shell) {
             if (Field(line, kTrackOffset, 2) != Field(rec, kTrackOffset, 2) ||
                 Field(line, kRaceOffset, 2) != Field(rec, kRaceOffset, 2))
                 continue;
+            if (Field(line, ra::kPostTime.offset, ra::kPostTime.width) != newPost) ++changed;
             PutField(line, ra::kPostTime.offset, newPost);
-            ++changed;
             const int slot = static_cast<int>(i);
             if (slot >= kMaxRaces) continue;
             if (!IsBlank(newPost) && newPost != "0000") {

@@ -38,7 +38,8 @@ std::string ReadChangeThreshold(const ProgramFolder& folder, std::string_view da
 // race day file (new post time at RA offset 873 of every line of the record's track and race)
 // and, for post times other than blank and "0000", into the race table, with the slots'
 // schedule times recomputed. Nothing happens unless both the change file and the race day
-// file exist. Returns the race lines changed; file failures throw FileError.
+// file exist. Returns the race lines whose post time it changed (0 when the changes were
+// applied before); file failures throw FileError.
 int ApplyChangeFile(DayContext& shell);
 
 }  // namespace sorvane

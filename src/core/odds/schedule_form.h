@@ -28,12 +28,12 @@ struct ScheduleField {
 };
 
 struct ScheduleFormState {
-    ScheduleField autoOzGet{10, 1, 59};          // "発走" .. "分"
-    ScheduleField autoOzGetSec{0, 0, 59};        // .. "秒前"
-    ScheduleField autoTohyoInterval{5, 2, 60};   // not shown
-    ScheduleField autoBataijuGet{37, 2, 59};     // not shown; nothing reads it
-    ScheduleField autoRdataGet{10, 5, 59};       // "分間隔"
-    std::string autoStart = "0900";              // hhnn
+    ScheduleField autoOzGet{10, 1, 59};         // "発走" .. "分"
+    ScheduleField autoOzGetSec{0, 0, 59};       // .. "秒前"
+    ScheduleField autoTohyoInterval{5, 2, 60};  // not shown
+    ScheduleField autoBataijuGet{37, 2, 59};    // not shown; nothing reads it
+    ScheduleField autoRdataGet{10, 5, 59};      // "分間隔"
+    std::string autoStart = "0900";             // hhnn
     std::string autoEnd = "1800";
 };
 
