@@ -33,6 +33,7 @@
 #include "grid_view.h"
 #include "hit_list_controls.h"
 #include "kaime_window.h"
+#include "live_controls.h"
 #include "qt_text.h"
 #include "tally_controls.h"
 #include "two_horse_bar.h"
@@ -110,6 +111,7 @@ MainWindow::MainWindow(sorvane::AppShell& shell, QWidget* parent)
     allRace_ = new AllRaceControls(*this, shell_);
     tally_ = new TallyControls(*this, shell_);
     new HitListControls(*this, shell_);  // owned by the window
+    new LiveControls(*this, shell_);     // owned by the window
     kaimeWindow_ = new KaimeWindow(shell_, this);
     if (auto* kaime = findChild<QPushButton*>(QStringLiteral("KaimeGamenBtn")))
         connect(kaime, &QPushButton::clicked, this, [this] {
@@ -455,7 +457,9 @@ void MainWindow::openAcquisitionWindow() {
     {
         // exec() returns only once the window has closed, which it does only while no loop
         // of the acquisition runs; closing it rebuilds the date list in the shell.
-        GetDataForm form(shell_, runState_, this);
+        // The acquisition holds the link: the live day's timers leave it alone meanwhile.
+        sorvane::LinkHold hold(shell_);
+        GetDataForm form(shell_, shell_.runState(), this);
         form.exec();
     }
     syncFromState();

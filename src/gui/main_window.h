@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/app_shell.h"
-#include "store/store_run_state.h"
 
 class AllRaceControls;
 class TallyControls;
@@ -40,10 +39,6 @@ class MainWindow : public QMainWindow {
     // restored geometry while maximized or minimized). Written back exactly by placeFrom().
     sorvane::WindowPlace currentPlace() const;
     void placeFrom(const sorvane::WindowPlace& place);
-
-    // The program's one run state: the acquisition window and the live-day requests share it,
-    // so that a cancelled acquisition also stops the real-time reads until the next start.
-    sorvane::StoreRunState& runState() { return runState_; }
 
   public slots:
     // Shows the state again after the core changed it.
@@ -81,7 +76,6 @@ class MainWindow : public QMainWindow {
     void SyncRaceDay();
 
     sorvane::AppShell& shell_;
-    sorvane::StoreRunState runState_;
 
     QAction* n9_ = nullptr;
     QAction* n19_ = nullptr;

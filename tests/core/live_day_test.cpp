@@ -383,7 +383,9 @@ TEST(LiveFaults, LinkFailuresAreShownLoggedAndTheDayGoesOn) {
     const std::string failure = "大井 1R:" + Utf8FromSjis(LinkMessage("NVRTOpen", -1));
     EXPECT_NE(std::find(events.begin(), events.end(), failure), events.end());
     EXPECT_NE(r.ErrorLogText().find(failure), std::string::npos);
-    EXPECT_EQ(r.main().dlLabel, "");
+    // The last failure stays in the label, to be seen.
+    EXPECT_EQ(Utf8FromSjis(r.main().dlLabel),
+              "大井 2R:" + Utf8FromSjis(LinkMessage("NVRTOpen", -1)));
 
     // A read error in mid-stream of the changes: what came before it is kept.
     r.link.openResult.clear();

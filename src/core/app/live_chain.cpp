@@ -44,27 +44,28 @@ void ReportFileError(AppShell& shell, const FileError& e) {
     shell.ui().ShowError(SjisFromUtf8(e.what()) + ": " + SjisFromPath(e.path()));
 }
 
-// The change records of an open 0B14 request into the change files.
-void ReadChangeRecords(AppShell& shell) {
+// The change records of an open 0B14 request into the change files; false after a read error.
+bool ReadChangeRecords(AppShell& shell) {
     std::string record, fileName;
     while (true) {
         shell.ui().ProcessEvents();
-        if (shell.runState().cancelled) return;
+        if (shell.runState().cancelled) return true;
         const int r = shell.link().NVGets(record, kFlashBuffer, fileName);
         if (r > 0) {
             StoreChangeRecord(shell.folder(), record);
         } else if (r == 0) {
-            return;
+            return true;
         } else if (r < -3) {
             SetStatusLabel(shell, LinkMessage("NVRead", r));
-            return;
+            return false;
         }
     }
 }
 
 // The closing of a change request: a failure shown, a success beeped unless the timer asked.
-void CloseChangeRequest(AppShell& shell) {
-    shell.main().dlLabel.clear();
+// A failure stays in the label (emptied at once, it would never be seen).
+void CloseChangeRequest(AppShell& shell, bool failed) {
+    if (!failed) shell.main().dlLabel.clear();
     shell.ui().ProcessEvents();
     const int r = shell.link().NVClose();
     if (r != 0)
@@ -104,10 +105,9 @@ void GetKaisaiBtn(AppShell& shell) {
                 }
                 SetStatusLabel(
                     shell, name + Sj("R:開催速報データ取得エラー：") + LinkMessage("NVRTOpen", r));
-            } else {
-                ReadChangeRecords(shell);
             }
-            CloseChangeRequest(shell);
+            const bool failed = r != 0 || !ReadChangeRecords(shell);
+            CloseChangeRequest(shell, failed);
         } catch (const FileError& e) {
             m.dlLabel.clear();
             shell.ui().ProcessEvents();

@@ -58,15 +58,19 @@ void FetchRaceOdds(AppShell& shell, const std::string& key, const std::string& n
         SetStatusLabel(shell, name + busyText);
         shell.ui().ProcessEvents();
         const int r = shell.link().NVRTOpen("0B30", key);
-        if (r != 0) {
+        bool failed = r != 0;
+        if (failed) {
             shell.ui().Beep();
             SetStatusLabel(shell, name + errorText + LinkMessage("NVRTOpen", r));
             LogError(shell, shell.main().dlLabel);
         } else {
-            RunRealtimeOddsStore(shell, shell.runState());
+            const RealtimeReadEnd end = RunRealtimeOddsStore(shell, shell.runState()).end;
+            failed = end == RealtimeReadEnd::ReadFailed || end == RealtimeReadEnd::FileFailed;
         }
         CloseRealtimeOdds(shell);
-        shell.main().dlLabel.clear();
+        // A failure stays in the label until the next request: emptied at once, it would
+        // never be seen.
+        if (!failed) shell.main().dlLabel.clear();
         shell.ui().ProcessEvents();
         shell.link().NVClose();  // closing twice is harmless
     } catch (...) {

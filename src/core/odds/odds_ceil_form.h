@@ -9,6 +9,7 @@ namespace sorvane {
 class SettingsFile;
 class Ui;
 
+// The window's texts, as UTF-8 source text (the core's Sj() makes Shift-JIS of them).
 inline constexpr const char* kOddsCeilFormCaption = "ｵｯｽﾞｼｷｲ値設定";
 inline constexpr const char* kOddsCeilFormText =
     "ﾃﾞｰﾀ量が少ないのに強い馬もいます。これを考慮するためにｵｯｽﾞで人気化している馬を勝数または"

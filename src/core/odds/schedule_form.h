@@ -9,6 +9,7 @@ namespace sorvane {
 class SettingsFile;
 class Ui;
 
+// The window's texts, as UTF-8 source text (the core's Sj() makes Shift-JIS of them).
 inline constexpr const char* kScheduleFormCaption = "データﾞ自動取得時刻指定";
 inline constexpr const char* kScheduleOddsTitle = "オッズ自動取得時刻指定";
 inline constexpr const char* kScheduleOddsText =
