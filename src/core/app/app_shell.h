@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/backtest_form.h"
 #include "betting/kaime_form.h"
 #include "betting/rakuten_account.h"
 #include "betting/user_kaime_form.h"
@@ -77,6 +78,9 @@ class AppShell : public DayContext {
     // The user-set window, created at start-up; its current set drives the race's marks.
     UserKaimeFormState& userKaimeForm() { return userKaimeForm_; }
 
+    // The backtest window "バックテスト", kept for the run so its fields and result stay.
+    BacktestFormState& backtestForm() { return backtestForm_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
@@ -86,6 +90,7 @@ class AppShell : public DayContext {
     ZandakaFormState zandakaForm_;
     KaimeFormState kaimeForm_;
     UserKaimeFormState userKaimeForm_;
+    BacktestFormState backtestForm_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.
