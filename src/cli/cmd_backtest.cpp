@@ -8,7 +8,6 @@
 
 #include "app/backtest.h"
 #include "base/fields.h"
-#include "base/sjis.h"
 #include "betting/user_kaime_commands.h"
 #include "cmd_sets.h"
 #include "date_arg.h"
