@@ -292,6 +292,8 @@ void BacktestForm::StopAndWait() {
 }
 
 void BacktestForm::closeEvent(QCloseEvent* event) {
+    // The fields as the user left them stay for the next opening.
+    if (!running()) TakeFields();
     StopAndWait();
     QDialog::closeEvent(event);
 }
