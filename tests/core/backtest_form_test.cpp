@@ -3,6 +3,8 @@
 // the grids, the TSV copy and the balance chart with its largest drawdown.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/backtest_form.h"
 #include "base/sjis.h"
 #include "day_rig.h"
