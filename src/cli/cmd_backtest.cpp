@@ -8,13 +8,13 @@
 
 #include "app/backtest.h"
 #include "base/fields.h"
-#include "base/sjis.h"
 #include "betting/user_kaime_commands.h"
 #include "cmd_sets.h"
 #include "date_arg.h"
 #include "kaime_args.h"
 #include "odds/time_series_odds.h"
 #include "output/backtest_csv.h"
+#include "output/backtest_table.h"
 #include "store/day_stamp.h"
 
 namespace sorvane {
@@ -105,63 +105,10 @@ std::optional<int> DateOf(CliContext& ctx, const std::string& arg) {
     return ToInt(DateOfDayStamp(stamp));
 }
 
-std::string FiguresLine(const std::string& name, const BacktestFigures& f) {
-    std::string line = name;
-    for (int64_t n : {f.races, f.bets, f.stake, f.payback}) {
-        line += '\t';
-        line += BacktestYenText(n);
-    }
-    line += '\t';
-    line += BacktestRateText(f.ReturnRate());
-    line += '\t';
-    line += BacktestRateText(f.HitRate());
-    line += '\t';
-    line += BacktestYenText(f.largestReturn);
-    return line;
-}
-
-// The races of the days staked on a time-series snapshot for some kind.
-int64_t SnapshotRaces(const std::vector<BacktestDay>& days) {
-    int64_t races = 0;
-    for (const BacktestDay& d : days) {
-        const std::string* last = nullptr;
-        for (const BacktestRaceKind& r : d.rows) {
-            if (!r.snapshotOdds || (last != nullptr && *last == r.race)) continue;
-            last = &r.race;
-            ++races;
-        }
-    }
-    return races;
-}
-
 void PrintTally(CliContext& ctx, const BacktestResult& result, const BacktestOptions& options) {
-    const BacktestTally& t = result.tally;
-    const std::array<bool, kBetKinds>& kinds = options.kinds;
-    static const std::string heading =
-        Sj("券種\tレース数\t買い点数\t投票金額\t回収金額\t回収率\t的中率\t最大払戻");
-    ctx.PrintLine(heading);
-    for (int k = 0; k < kBetKinds; ++k)
-        if (kinds[static_cast<size_t>(k)])
-            ctx.PrintLine(
-                FiguresLine(BetKindName(static_cast<BetKind>(k)), t.kinds[static_cast<size_t>(k)]));
-    ctx.PrintLine(FiguresLine(Sj("合計"), t.total));
-    auto named = [&](const char* utf8Name, const std::string& value) {
-        std::string line = Sj(utf8Name);
-        line += '\t';
-        line += value;
-        ctx.PrintLine(line);
-    };
-    named("最大ドローダウン", BacktestYenText(t.run.largestDrawdown));
-    named("最長不的中日数", std::to_string(t.run.longestDaysWithoutHit));
-    if (!options.snapshots) {
-        named("オッズ", FinalOddsCaption());
-    } else {
-        // Per race: the snapshot where one is stored, else the final odds.
-        named("オッズ", SnapshotOddsCaption() + "/" + FinalOddsCaption());
-        named("時系列オッズのレース数", BacktestYenText(SnapshotRaces(result.days)));
-    }
-    named("開催日数", std::to_string(t.daysReplayed));
-    named("払戻のないレース数", BacktestYenText(t.racesWithoutPayouts));
+    const BacktestTable table =
+        MakeBacktestTable(result.days, result.tally, options.kinds, options.snapshots);
+    for (const std::vector<std::string>& row : table.rows) ctx.PrintLine(BacktestTableLine(row));
 }
 
 }  // namespace

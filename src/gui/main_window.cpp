@@ -27,6 +27,7 @@
 #include "app/print_chain.h"
 #include "app/vote_chain.h"
 #include "appraisal_controls.h"
+#include "backtest_form.h"
 #include "data_span_form.h"
 #include "entry_grid_hooks.h"
 #include "get_data_form.h"
@@ -131,6 +132,9 @@ void MainWindow::BuildMenu() {
             &MainWindow::openUnprocessedDays);
     Item(file, "T4", "時系列オッズより取得(&T)");
     Item(file, "N1O1", "1日分の全オッズを一括取得(&O)");
+    connect(Item(file, "BacktestItem", "バックテスト(&B)...",
+                 "過去の開催日で買い目設定の成績を検証します"),
+            &QAction::triggered, this, &MainWindow::openBacktest);
     connect(Item(file, "PrintItem", "印刷(&P)..."), &QAction::triggered, this,
             &MainWindow::openPrintPreview);
     connect(Item(file, "PdfItem", "PDF出力(&F)..."), &QAction::triggered, this, [this] {
@@ -479,6 +483,11 @@ void MainWindow::openPrintPreview() {
     AllPrintForm form(shell_, this);
     form.exec();
     syncFromState();
+}
+
+void MainWindow::openBacktest() {
+    if (!backtest_) backtest_ = new BacktestForm(shell_, this);
+    backtest_->openForm();
 }
 
 void MainWindow::openUnprocessedDays() {

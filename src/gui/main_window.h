@@ -10,6 +10,7 @@
 #include "app/app_shell.h"
 
 class AllRaceControls;
+class BacktestForm;
 class TallyControls;
 class ZandakaForm;
 class QAction;
@@ -49,6 +50,8 @@ class MainWindow : public QMainWindow {
     void openPrintPreview();
     void showBalance();
     void openUnprocessedDays();  // N21
+    // "バックテスト": the backtest window, made on first use and kept with its last result.
+    void openBacktest();
     // "買い目候補馬設定(&K)": the user-set window, modal. "投資金額設定": the amount dialog.
     void openUserKaimeForm();
     void openAmountForm();
@@ -100,6 +103,7 @@ class MainWindow : public QMainWindow {
     AllRaceControls* allRace_ = nullptr;  // the all-race comparison, sorts and marks
     TallyControls* tally_ = nullptr;      // the day tally and its copy and export
     ZandakaForm* zandaka_ = nullptr;      // the balance window, made on first use
+    BacktestForm* backtest_ = nullptr;    // the backtest window, made on first use
     TwoHorseBar* twoHorseBar_ = nullptr;
     AppraisalControls* appraisal_ = nullptr;  // KanteBtn and the menus N16, N18
     KaimeWindow* kaimeWindow_ = nullptr;      // the bet window, owned and kept for the run

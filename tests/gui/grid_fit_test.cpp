@@ -21,45 +21,13 @@
 #include "cell_layout.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
-#include "feedgen.h"
 #include "grid_view.h"
+#include "gui_season.h"
 #include "gui_session.h"
-#include "link/feed_link.h"
-#include "store/acquisition.h"
 #include "temp_dir.h"
 
 namespace sorvane::testing {
 namespace {
-
-// Acquires a generated season of a few days at two tracks into home, as the acquisition window
-// does it from a start time before the season.
-void AcquireSeason(const fs::path& feedDir, const fs::path& home) {
-    feedgen::FeedOptions o;
-    std::string error;
-    ASSERT_TRUE(
-        feedgen::ParseFeedArgs({"--out", feedDir.string(), "--seed", "3", "--start", "2026-04-01",
-                                "--days", "30", "--tracks", "44,45", "--horses", "400"},
-                               o, error))
-        << error;
-    feedgen::GenerateFeed(o);
-
-    fs::create_directories(home);
-    FixedClock clock(2026, 6, 1, 12, 0, 0);
-    FakeUi ui;
-    FakePlatform platform;
-    FeedLink link(feedDir, clock);
-    AppShell shell(ProgramFolder(home), ShellPorts{ui, clock, platform, link});
-    ASSERT_TRUE(shell.Start());
-    shell.Show();
-    StoreRunState run;
-    Acquisition acq(shell, run);
-    acq.SetOddsChecked(true);
-    acq.SetPicker(LocalTime{2026, 3, 1, 0, 0, 0, 0});
-    acq.Start();
-    for (int turn = 0; acq.state().timerEnabled && turn < 100000; ++turn) acq.Tick();
-    shell.RebuildDateList();
-    ASSERT_EQ(acq.state().outcome, AcquisitionOutcome::Completed);
-}
 
 // What does not fit, one line per cell: grid, column, row, text and the sizes.
 std::string Describe(const GridView* v, int col, int row, const QString& text, int need, int have,

@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, MenuHoldsExactlyTheListedCommands) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> expected = {
         {"ﾌｧｲﾙ(&F)",
          {"未処理データの読込(&R)", "時系列オッズより取得(&T)", "1日分の全オッズを一括取得(&O)",
-          "印刷(&P)...", "PDF出力(&F)...", "終了(&X)"}},
+          "バックテスト(&B)...", "印刷(&P)...", "PDF出力(&F)...", "終了(&X)"}},
         {"ﾕｰｻﾞｰ指定(&U)",
          {"買い目候補馬設定(&K)", "オッズシキイ値設定(&O)", "過去走データ利用範囲指定(&S)",
           "データ自動取得時刻設定(&T)", "投資金額設定"}},
@@ -241,6 +241,7 @@ TEST_F(MainWindowTest, MenuHoldsExactlyTheListedCommands) {
         {"N19", "データ読込後直ちに全レース比較を行う(&C)"},
         {"T4", "時系列オッズより取得(&T)"},
         {"N1O1", "1日分の全オッズを一括取得(&O)"},
+        {"BacktestItem", "バックテスト(&B)..."},
         {"T3", "時系列ｵｯｽﾞﾌｫﾙﾀﾞ指定(&T)"},
         {"T2", "データ自動取得時刻設定(&T)"},
         {"O1", "オッズシキイ値設定(&O)"}};

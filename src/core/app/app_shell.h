@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/backtest_form.h"
 #include "app/live_state.h"
 #include "betting/kaime_form.h"
 #include "betting/rakuten_account.h"
@@ -86,6 +87,9 @@ class AppShell : public DayContext {
     // real-time requests (a cancel in the window also stops their read loops).
     StoreRunState& runState() { return runState_; }
 
+    // The backtest window "バックテスト", kept for the run so its fields and result stay.
+    BacktestFormState& backtestForm() { return backtestForm_; }
+
   private:
     void CreateMainWindow();
     void FindSiblingFolders();
@@ -97,6 +101,7 @@ class AppShell : public DayContext {
     UserKaimeFormState userKaimeForm_;
     LiveDayState live_;
     StoreRunState runState_;
+    BacktestFormState backtestForm_;
 };
 
 // The program folder: --home when given, else SORVANE_HOME when set, else the executable's.
