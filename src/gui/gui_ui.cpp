@@ -66,7 +66,10 @@ void GuiUi::SetCursor(sorvane::CursorShape shape) {
 }
 
 void GuiUi::ProcessEvents() {
-    if (pumpHook_) pumpHook_();
+    if (pumpHook_)
+        pumpHook_();
+    else if (standingHook_)
+        standingHook_();
     QCoreApplication::processEvents();
 }
 

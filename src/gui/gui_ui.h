@@ -47,7 +47,10 @@ class GuiUi : public sorvane::Ui {
     void ProcessEvents() override;
     // Runs before every ProcessEvents, so windows that show core state while a long core loop
     // runs (the progress windows) take that state before they repaint.
+    // A long loop's window sets its hook for the loop and clears it after; the main window's
+    // labels keep a standing hook that runs whenever no loop's hook is set.
     void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+    void setStandingPumpHook(std::function<void()> hook) { standingHook_ = std::move(hook); }
     // The folder dialog; in recording mode the queued folder (or nothing) is the answer.
     std::optional<std::string> ChooseFolder(const std::string& sjisCaption,
                                             const std::string& sjisInitial) override;
@@ -74,4 +77,5 @@ class GuiUi : public sorvane::Ui {
     std::vector<std::string> saveProposals_;
     bool cursorOverridden_ = false;
     std::function<void()> pumpHook_;
+    std::function<void()> standingHook_;
 };

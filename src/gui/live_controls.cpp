@@ -42,7 +42,8 @@ LiveControls::LiveControls(MainWindow& window, sorvane::AppShell& shell)
         });
 
     // Requests pump events while they work: the labels show their state meanwhile.
-    if (auto* gui = dynamic_cast<GuiUi*>(&shell_.ui())) gui->setPumpHook([this] { syncLabels(); });
+    if (auto* gui = dynamic_cast<GuiUi*>(&shell_.ui()))
+        gui->setStandingPumpHook([this] { syncLabels(); });
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("LiveTimer"));
@@ -72,6 +73,9 @@ void LiveControls::syncLabels() {
 }
 
 void LiveControls::poll() {
+    // While a long run holds the window (the all-race comparison) the timers wait; they are
+    // still due when it ends.
+    if (!shell_.main().enabled) return;
     const sorvane::LiveStats before = shell_.live().stats;
     const int line = shell_.main().datListIndex;
     sorvane::RunDueTimers(shell_);
