@@ -50,12 +50,13 @@ std::string Stamp(int64_t day, int hhmmss) { return Ymd(day) + Format("%06d", hh
 
 std::string FeedUsage() {
     return "usage: sorvane-feedgen --out DIR [--seed N] [--start yyyy-mm-dd] [--days N]\n"
-           "                      [--tracks 44,45,...] [--horses N] [--live]\n"
+           "                      [--tracks 44,45,...] [--horses N] [--live [--live-all]]\n"
            "  --seed 1, --start 2025-04-01, --days 60, --tracks 30,35,42,43,44,45,50,54,\n"
            "  --horses enough for the tracks; --live makes the last day a race day that\n"
            "  unfolds with the link's clock: the entries of the evening before, each race's\n"
            "  odds from 09:00 to its confirmed odds at the post, results a few minutes after\n"
-           "  the post, post-time changes announced during the day\n";
+           "  the post, post-time changes announced during the day; --live-all makes every\n"
+           "  track race on that day (a full live day)\n";
 }
 
 bool ParseFeedArgs(const std::vector<std::string>& args, FeedOptions& o, std::string& error) {
@@ -75,7 +76,9 @@ bool ParseFeedArgs(const std::vector<std::string>& args, FeedOptions& o, std::st
         };
         std::string v;
         int64_t n = 0;
-        if (a == "--live") {
+        if (a == "--live-all") {
+            o.liveAll = true;
+        } else if (a == "--live") {
             o.live = true;
         } else if (a == "--out") {
             if (!value(v)) return false;
@@ -169,6 +172,7 @@ FeedSummary GenerateFeed(const FeedOptions& o) {
     so.days = o.days;
     so.tracks = o.tracks;
     so.horses = o.horses;
+    so.allTracksOnLastDay = o.liveAll;
     Season season(so);
     for (int index = 0; index < o.days; ++index) {
         const int64_t date = o.start + index;

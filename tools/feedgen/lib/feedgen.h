@@ -17,6 +17,7 @@ struct FeedOptions {
     std::vector<int> tracks;  // default 30, 35, 42, 43, 44, 45, 50, 54
     int horses = 0;           // 0: as many as the tracks need
     bool live = false;        // the last day is a race day announced through the day
+    bool liveAll = false;     // every track races on the last day (a full live day)
 };
 
 struct FeedSummary {

@@ -294,6 +294,7 @@ std::vector<TrackDay> Season::SimulateDay(int index) {
     const int64_t date = options_.start + index;
     const int n = static_cast<int>(tracks_.size());
     int target = std::min(scheduleRng_.Range(2, 4), n);
+    if (options_.allTracksOnLastDay && index == options_.days - 1) target = n;
     std::vector<char> racing(static_cast<size_t>(n), 0);
     int count = 0;
     for (int t = 0; t < n; ++t)

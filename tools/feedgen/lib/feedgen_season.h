@@ -103,6 +103,7 @@ struct SeasonOptions {
     int days = 60;
     std::vector<int> tracks;
     int horses = 0;  // 0: enough for the tracks
+    bool allTracksOnLastDay = false;  // every track holds a meeting on the last day
 };
 
 class Season {
