@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
             o.work = argv[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: live_bench [--ticks N] [--tracks LIST] [--seed N] [--no-day] [--work DIR]\n");
+                         "usage: live_bench [--ticks N] [--tracks LIST] [--seed N] [--no-day] "
+                         "[--work DIR]\n");
             return 2;
         }
     }
@@ -158,14 +159,15 @@ int main(int argc, char** argv) {
     std::string err;
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = CpuNow();
-    const int status = RunCli({"--home", home.string(), "--link", link, "--clock",
-                               day + " 09:00:00", "live", day, "--speed", "max", "--until",
-                               "21:00", "--no-compare"},
-                              &err);
+    const int status =
+        RunCli({"--home", home.string(), "--link", link, "--clock", day + " 09:00:00", "live", day,
+                "--speed", "max", "--until", "21:00", "--no-compare"},
+               &err);
     const double wall = Seconds(t0), cpu = CpuNow() - c0;
-    std::printf("live day 09:00-21:00, %d races (%s): %.2f s wall, %.2f s processor (target < "
-                "10 s)\n",
-                races, o.tracks.c_str(), wall, cpu);
+    std::printf(
+        "live day 09:00-21:00, %d races (%s): %.2f s wall, %.2f s processor (target < "
+        "10 s)\n",
+        races, o.tracks.c_str(), wall, cpu);
     const size_t at = err.find("live:");
     if (at != std::string::npos)
         std::printf("  %s\n", err.substr(at, err.find('\n', at) - at).c_str());

@@ -29,6 +29,7 @@ FeedConfig LoadFeedConfig(const std::filesystem::path& feedDir) {
     constexpr int kMaxCount = 1000000;
     c.downloadFiles = std::clamp(Value(ini, "Service", "DownloadFiles", 0), 0, kMaxCount);
     c.busyReads = std::clamp(Value(ini, "Service", "BusyReads", 0), 0, kMaxCount);
+    c.betDelayMs = std::clamp(Value(ini, "Service", "BetDelayMs", 0), 0, 60000);
     c.faultInit = Value(ini, "Fault", "NVInit", 0);
     c.faultSetUIProperties = Value(ini, "Fault", "NVSetUIProperties", 0);
     c.faultOpen = Value(ini, "Fault", "NVOpen", 0);

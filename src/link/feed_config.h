@@ -11,6 +11,8 @@ namespace sorvane {
 //   [Service] DownloadFiles=N  download count that NVOpen reports (default 0, at most the read
 //                              count); NVStatus then counts up one file per call
 //             BusyReads=K      NVRead answers -3 K times before the first record of each file
+//             BetDelayMs=N     RakutenBet answers N ms after it recorded the chunk (a slow
+//                              service; tests stop the program between chunks with it)
 //   [Fault]   NVInit, NVSetUIProperties, NVOpen, NVRTOpen, NVClose, RakutenLogin, RakutenBet,
 //             RakutenZandaka, RakutenDeposit, RakutenLogout = code
 //                              the call returns the code and does nothing else (0: no fault;
@@ -24,6 +26,7 @@ namespace sorvane {
 struct FeedConfig {
     int downloadFiles = 0;
     int busyReads = 0;
+    int betDelayMs = 0;
 
     int faultInit = 0;
     int faultSetUIProperties = 0;

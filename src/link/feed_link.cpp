@@ -1,7 +1,9 @@
 #include "link/feed_link.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "base/fields.h"
 #include "base/files.h"
@@ -239,7 +241,9 @@ int FeedLink::RakutenBet(const std::string&, const std::string& voteLines, int m
     if (!initialized_) return kNotInitialised;
     const FeedConfig c = LoadFeedConfig(feedDir_);
     if (c.faultRakutenBet != 0) return c.faultRakutenBet;
-    return rakuten_.Bet(voteLines, mode, result);
+    const int code = rakuten_.Bet(voteLines, mode, result);
+    if (c.betDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(c.betDelayMs));
+    return code;
 }
 
 int FeedLink::RakutenZandaka(RakutenBalance& balance, const std::string&) {

@@ -142,6 +142,14 @@ bool TohyoVote(DayContext& shell, KaimeFormState& form, const std::string& setNa
     const std::vector<std::string> chunks = TohyoChunks(lines);
     bool allAccepted = true;
     for (size_t k = 0; k < chunks.size(); ++k) {
+        // Each chunk is recorded as being sent before it goes: a vote cut short between the
+        // sending and the answer leaves a chunk that may have reached the account.
+        audit->Add(Format("send chunk %zu lines %zu", k, chunks[k].size() / kTohyoLineLength));
+        try {
+            audit->Flush();
+        } catch (const FileError&) {
+            // The log was writable a moment ago; the account keeps the record of what goes.
+        }
         RakutenBetResult result;
         const int code = link.RakutenBet("", chunks[k], 1, result);
         audit->Add(Format("chunk %zu lines %zu result %d bought %d left %d limit %d", k,
