@@ -17,6 +17,7 @@ GuiOptions ParseGuiArgs(const QStringList& args) {
     };
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (take(i, QStringLiteral("--home"), o.home)) continue;
+        if (take(i, QStringLiteral("--clock"), o.clock)) continue;
         take(i, QStringLiteral("--link"), o.link);
     }
     return o;

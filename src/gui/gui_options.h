@@ -1,5 +1,5 @@
-// The command line of the sorvane GUI: --home DIR and --link KIND[:DIR]; Qt's own arguments
-// are taken by QApplication before, anything else is ignored.
+// The command line of the sorvane GUI: --home DIR, --link KIND[:DIR] and --clock TIME; Qt's own
+// arguments are taken by QApplication before, anything else is ignored.
 #pragma once
 
 #include <QStringList>
@@ -8,6 +8,9 @@
 struct GuiOptions {
     std::string home;  // --home DIR (native, UTF-8)
     std::string link;  // --link KIND[:DIR]
+    // --clock "yyyy-mm-dd hh:nn:ss": the run's clock starts there and goes on at the machine's
+    // pace (a past race day worked through as if it were today).
+    std::string clock;
 };
 
 // args as QCoreApplication::arguments() gives them (program name first). Both "--home DIR"

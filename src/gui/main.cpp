@@ -51,7 +51,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    sorvane::SystemClock clock;
+    sorvane::SystemClock systemClock;
+    std::unique_ptr<sorvane::ShiftedClock> shifted;
+    if (!options.clock.empty()) {
+        std::string text = options.clock;
+        for (char& c : text)
+            if (c == '-') c = '/';
+        sorvane::LocalTime start;
+        if (!sorvane::ParseDateTime(text, start)) {
+            QMessageBox::critical(
+                nullptr, QStringLiteral("sorvane"),
+                QStringLiteral("--clock takes a time as \"yyyy-mm-dd hh:nn:ss\": %1")
+                    .arg(QString::fromStdString(options.clock)));
+            return 2;
+        }
+        shifted = std::make_unique<sorvane::ShiftedClock>(start);
+    }
+    const sorvane::Clock& clock = shifted ? static_cast<const sorvane::Clock&>(*shifted)
+                                          : static_cast<const sorvane::Clock&>(systemClock);
     GuiUi ui;
     ui.setTitle(QStringLiteral("sorvane"));
     GuiPlatform platform;

@@ -218,6 +218,9 @@ QWidget* MainWindow::BuildTopBar() {
     bashoLabel_ = Label(bar, "BashoLabel");
     raceLabel_ = Label(bar, "RaceLabel");
     restTimeLabel_ = Label(bar, "RestTimeLabel");
+    // Room for the whole countdown, which the row would otherwise squeeze.
+    restTimeLabel_->setMinimumWidth(
+        restTimeLabel_->fontMetrics().horizontalAdvance(U("発走までの残り時間：00:00:00")) + 8);
     row->addWidget(bashoLabel_);
     row->addWidget(raceLabel_);
     row->addWidget(restTimeLabel_);

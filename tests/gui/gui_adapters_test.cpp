@@ -41,10 +41,10 @@ TEST(GuiUiTest, RecordingKeepsEveryCallAndAnswersFromTheQueue) {
     EXPECT_EQ(ui.shown()[4].kind, GuiUi::Kind::Error);
 }
 
-TEST(GuiOptionsTest, ParsesHomeAndLinkInBothForms) {
+TEST(GuiOptionsTest, ParsesHomeLinkAndClockInBothForms) {
     struct Case {
         QStringList args;
-        std::string home, link;
+        std::string home, link, clock = "";
     };
     const Case cases[] = {
         {{u"sorvane"_s}, "", ""},
@@ -55,11 +55,16 @@ TEST(GuiOptionsTest, ParsesHomeAndLinkInBothForms) {
         {{u"sorvane"_s, u"--unknown"_s, u"x"_s, u"--link"_s, u"com"_s}, "", "com"},
         {{u"sorvane"_s, u"--home"_s}, "", ""},  // missing value
         {{u"sorvane"_s, u"--home"_s, QString::fromUtf8("/tmp/競馬")}, "/tmp/競馬", ""},
+        {{u"sorvane"_s, u"--clock"_s, u"2026-10-30 14:40:00"_s, u"--link"_s, u"absent"_s},
+         "",
+         "absent",
+         "2026-10-30 14:40:00"},
     };
     for (const Case& c : cases) {
         const GuiOptions o = ParseGuiArgs(c.args);
         EXPECT_EQ(o.home, c.home) << c.args.join(u' ').toStdString();
         EXPECT_EQ(o.link, c.link) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(o.clock, c.clock) << c.args.join(u' ').toStdString();
     }
 }
 
