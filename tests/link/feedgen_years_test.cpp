@@ -56,10 +56,11 @@ TEST(SeasonYearsTest, HorsesRetireAndEachYearsCropJoinsAndRuns) {
     std::map<int, std::pair<size_t, size_t>> stables;  // year -> (fewest, most) home horses
     std::map<int, int> youngStarts;                    // year -> starts of its 2-year-olds
     std::map<int, int64_t> youngFirst;                 // year -> its first 2歳 start
-    int starts = 0, faults = 0;
+    int starts = 0, faults = 0, cards = 0;
     for (int i = 0; i < days; ++i) {
         const int year = YearOf(start + i);
-        for (const TrackDay& td : season.SimulateDay(i))
+        for (const TrackDay& td : season.SimulateDay(i)) {
+            ++cards;
             for (const Race& r : td.races)
                 for (const Runner& u : r.runners) {
                     if (u.scratch) continue;
@@ -82,11 +83,15 @@ TEST(SeasonYearsTest, HorsesRetireAndEachYearsCropJoinsAndRuns) {
                         it->second = std::min(it->second, r.date);
                     }
                 }
+        }
         const size_t home = season.HomeHorses(0).size();
         auto [it, added] = stables.try_emplace(year, home, home);
         it->second = {std::min(it->second.first, home), std::max(it->second.second, home)};
     }
     EXPECT_GT(starts, 100000);
+    // A lone track races every day, and no card comes out empty (as when a 2歳 race that
+    // could not be filled ended the card on the first days of June).
+    EXPECT_EQ(cards, days);
 
     // The stables stay full: each turn the crop takes the boxes of the horses that retire.
     ASSERT_EQ(stables.size(), 3u);

@@ -470,16 +470,17 @@ TrackDay Season::RunTrackDay(int track, int64_t date) {
     // from the lowest up, the feature last.
     std::vector<RaceSpec> specs;
     int month = Month(date);
-    bool youngOut = false;
-    int youngReady = 0;  // two-year-olds out, rested and due to run
+    // Two-year-olds out and rested a week (the least for a start), and of them those due.
+    int youngRested = 0, youngReady = 0;
     for (int h : ts.horses) {
         const Horse& x = horses_[static_cast<size_t>(h)];
-        if (AgeOf(x, date) == 2 && x.debut <= date) {
-            youngOut = true;
-            youngReady += x.planned <= date && date - x.lastRun >= 7;
+        if (AgeOf(x, date) == 2 && x.debut <= date && date - x.lastRun >= 7) {
+            ++youngRested;
+            youngReady += x.planned <= date;
         }
     }
-    if (youngOut && rng.Chance(0.6)) specs.push_back({11, 7, ' ', false});
+    // A 2歳 race once a field of five can be found.
+    if (youngRested >= 5 && rng.Chance(0.6)) specs.push_back({11, 7, ' ', false});
     // A full crop needs more than one race a day: one more for each kYoungPerRace due beyond
     // the first race's.
     for (int k = 2; k <= kMaxYoungRaces && youngReady >= k * kYoungPerRace; ++k)
@@ -508,10 +509,11 @@ TrackDay Season::RunTrackDay(int track, int64_t date) {
         race.date = date;
         race.meeting = ts.meeting;
         race.day = ts.dayOfMeeting;
-        race.number = static_cast<int>(i) + 1;
+        race.number = static_cast<int>(day.races.size()) + 1;
         race.postTime = post;
         race.weather = kWeatherCode[w];
-        if (!BuildRace(track, date, specs[i], race, rng, ranToday)) break;
+        // A race that cannot be filled is left off the card.
+        if (!BuildRace(track, date, specs[i], race, rng, ranToday)) continue;
         race.dirtGoing = race.turf ? 0 : dirtGoing;
         race.turfGoing = race.turf ? turfGoing : 0;
         // Names: classes with their group, the 2- and 3-year-old races by age.
