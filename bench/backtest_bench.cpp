@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,23 @@ double Seconds(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-template <class F>
-double BestOf(int reps, F&& step) {
-    double best = 1e9;
-    for (int r = 0; r < reps; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
+// The best wall-clock time of the runs, with the processor time (all threads) of that run:
+// on a shared machine, two workers whose processor time is near twice their wall time had
+// both processors.
+struct Timing {
+    double wall = 1e9, cpu = 0;
+    template <class F>
+    void Take(F&& step) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
         step();
-        best = std::min(best, Seconds(t0));
+        const double w = Seconds(t0);
+        if (w < wall) {
+            wall = w;
+            cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        }
     }
-    return best;
-}
+};
 
 // The season ends on 2027-05-31: its last `days` days (all race days on two tracks or fewer)
 // after `years` years, acquired whole from its first day.
@@ -114,6 +122,7 @@ bool MakeSeason(const Options& o, const fs::path& feed, const fs::path& home) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a file
     Options o;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -170,21 +179,24 @@ int main(int argc, char** argv) {
     };
     BacktestResult one;
     BacktestResult two;
-    double floor = 1e9, oneWorker = 1e9, twoWorkers = 1e9;
+    Timing floor, oneWorker, twoWorkers;
     for (int r = 0; r < o.reps; ++r) {
-        floor = std::min(floor, BestOf(1, readAndCompare));
+        floor.Take(readAndCompare);
         bt.workers = 1;
-        oneWorker = std::min(oneWorker, BestOf(1, [&] { one = RunBacktest(shell, bt); }));
+        oneWorker.Take([&] { one = RunBacktest(shell, bt); });
         bt.workers = 2;
-        twoWorkers = std::min(twoWorkers, BestOf(1, [&] { two = RunBacktest(shell, bt); }));
+        twoWorkers.Take([&] { two = RunBacktest(shell, bt); });
     }
-    std::printf("read + compare, one day after another  %8.3f s\n", floor);
-    std::printf("backtest, 1 worker                     %8.3f s\n", oneWorker);
-    std::printf("backtest, 2 workers                    %8.3f s\n", twoWorkers);
+    std::printf("read + compare, one day after another  %8.3f s (processors %.3f s)\n", floor.wall,
+                floor.cpu);
+    std::printf("backtest, 1 worker                     %8.3f s (processors %.3f s)\n",
+                oneWorker.wall, oneWorker.cpu);
+    std::printf("backtest, 2 workers                    %8.3f s (processors %.3f s)\n",
+                twoWorkers.wall, twoWorkers.cpu);
     std::printf("backtest / (read + compare)            %8.2f (target at most 1.5)\n",
-                oneWorker / floor);
+                oneWorker.wall / floor.wall);
     std::printf("2 workers / 1 worker                   %8.2f (target at most 0.65)\n",
-                twoWorkers / oneWorker);
+                twoWorkers.wall / oneWorker.wall);
     std::printf("races bought %lld, stake %lld yen, return %lld yen\n",
                 static_cast<long long>(one.tally.total.races),
                 static_cast<long long>(one.tally.total.stake),
