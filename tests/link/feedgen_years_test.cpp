@@ -148,8 +148,9 @@ TEST(SeasonYearsTest, OneSeedGivesOneHistoryAcrossTheTurnOfTheYear) {
     Season a(twoTracks(21)), b(twoTracks(21)), c(twoTracks(22));
     const std::string first = History(a, days);
     EXPECT_GT(a.HorseCount(), 2000u);
-    EXPECT_EQ(first, History(b, days));
-    EXPECT_NE(first, History(c, days));
+    // (Compared whole: a difference would print megabytes.)
+    EXPECT_TRUE(first == History(b, days));
+    EXPECT_FALSE(first == History(c, days));
 }
 
 }  // namespace
