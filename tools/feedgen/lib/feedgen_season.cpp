@@ -285,7 +285,7 @@ void Season::MakePopulation() {
         TrackState& ts = tracks_[static_cast<size_t>(t)];
         for (int i = 0; i < count; ++i)
             if (horses_[static_cast<size_t>(i)].home == t) ts.horses.push_back(i);
-        AssignLevels(ts.horses);
+        AssignLevels(ts.horses, false);
         ts.capacity = static_cast<int>(ts.horses.size());
         ts.crop = (ts.capacity * kCropPerTrack + kHorsesPerTrack / 2) / kHorsesPerTrack;
     }
@@ -299,10 +299,13 @@ std::string Season::NextBlood(int birthYear) {
     return Format("%04d%06d", birthYear, 100000 + s);
 }
 
-// Classes by ability rank within `list`, in the shares of kLevelShare.
-void Season::AssignLevels(const std::vector<int>& list) {
+// Classes in the shares of kLevelShare by rank within `list`: by ability, or (a regrading) by
+// the class each has reached and then ability.
+void Season::AssignLevels(const std::vector<int>& list, bool byClass) {
     std::vector<int> byAbility = list;
     std::sort(byAbility.begin(), byAbility.end(), [&](int a, int b) {
+        if (byClass && horses_[a].level != horses_[b].level)
+            return horses_[a].level < horses_[b].level;
         if (horses_[a].ability != horses_[b].ability)
             return horses_[a].ability < horses_[b].ability;
         return a < b;
@@ -356,6 +359,9 @@ void Season::TurnOfYear(int64_t newYearsDay) {
             kept.push_back(h);
         }
         ts.horses = std::move(kept);
+        // The yearly regrading: winners go up a class at once but the beaten go down only
+        // slowly, and the weakest retire, so the classes would fill from the top year by year.
+        AssignLevels(ts.horses, true);
 
         std::vector<int> crop;
         for (int i = 0; i < ts.crop; ++i) {
@@ -381,7 +387,7 @@ void Season::TurnOfYear(int64_t newYearsDay) {
             crop.push_back(static_cast<int>(horses_.size()));
             horses_.push_back(std::move(h));
         }
-        AssignLevels(crop);
+        AssignLevels(crop, false);
         ts.horses.insert(ts.horses.end(), crop.begin(), crop.end());
     }
 }

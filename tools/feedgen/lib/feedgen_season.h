@@ -3,8 +3,9 @@
 // of the same circuit), and each race's card, result and betting pools. Days are simulated in
 // order; the horses carry their state from one day to the next. At each turn of the year the
 // horses age, those past their career's last age or at the bottom of their track's standing
-// retire, and a crop of two-year-olds (debuting from June in 2歳 races) takes their boxes, so
-// that a track's population stays at its stable capacity over any number of years.
+// retire, the rest are regraded into the classes' shares, and a crop of two-year-olds
+// (debuting from June in 2歳 races) takes the free boxes, so that a track's population stays
+// at its stable capacity over any number of years.
 #pragma once
 
 #include <array>
@@ -152,7 +153,7 @@ class Season {
     };
 
     void MakePopulation();
-    void AssignLevels(const std::vector<int>& list);
+    void AssignLevels(const std::vector<int>& list, bool byClass);
     void TurnOfYear(int64_t newYearsDay);
     std::string NextBlood(int birthYear);
     TrackDay RunTrackDay(int track, int64_t date);
