@@ -1,5 +1,6 @@
 // The demo-season generator: writes a feed folder (RACEDIFN bulk files, the real-time files of
-// a live day, the betting account) whose content depends only on the options.
+// a live day, the betting account) whose content depends only on the options. A season may run
+// for years: horses retire and each year's two-year-olds join (feedgen_season.h).
 #pragma once
 
 #include <cstdint>

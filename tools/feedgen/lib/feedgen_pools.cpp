@@ -227,7 +227,13 @@ RacePools BuildPools(const RaceField& f, double combNoise, Rng& rng) {
         }
     }
 
-    auto noisy = [&](double x) { return x * Exp(combNoise * rng.QuickNormal()); };
+    // Every combination draws its noise, so that the stream does not depend on the field; a
+    // combination nobody can bet (no chance) skips the exponential, which is most of a race's
+    // cost with ten runners among the 4896 ordered triples.
+    auto noisy = [&](double x) {
+        const double z = rng.QuickNormal();
+        return x == 0.0 ? 0.0 : x * Exp(combNoise * z);
+    };
 
     for (int k = 0; k < kKindCount; ++k) {
         Kind kind = static_cast<Kind>(k);

@@ -25,6 +25,15 @@ const char* const kGroupLabel[10] = {"一組", "二組", "三組", "四組", "�
 constexpr int kFieldWeights[14] = {5, 7, 9, 11, 12, 12, 12, 10, 4, 3, 2, 2, 1, 1};
 // Population per track racing on a day: about 110 starts a day, each horse every four weeks.
 constexpr int kHorsesPerTrack = 3300;
+// Two-year-olds joining such a track each year: the local tracks register about 13,000 new
+// horses a year over some fifteen tracks. A track of another population gets its share.
+constexpr int kCropPerTrack = 870;
+// A horse's last racing age, 7 to 10, and the weights of each.
+constexpr int kRetireAgeWeights[4] = {30, 30, 25, 15};
+// Ready two-year-olds that fill one 2歳 race beyond the first of a card; at most this many
+// 2歳 races a day.
+constexpr int kYoungPerRace = 14;
+constexpr int kMaxYoungRaces = 4;
 
 // The frame of horse h among n registered runners.
 int Wakuban(int n, int h) {
@@ -199,7 +208,9 @@ TrackProfile ProfileOf(int code) {
 }
 
 Season::Season(const SeasonOptions& options)
-    : options_(options), scheduleRng_(MixSeed(options.seed, 0x5C4ED01Eull)) {
+    : options_(options),
+      scheduleRng_(MixSeed(options.seed, 0x5C4ED01Eull)),
+      year_(Year(options.start)) {
     for (int code : options_.tracks) {
         TrackState t;
         t.profile = ProfileOf(code);
@@ -235,7 +246,9 @@ void Season::MakePopulation() {
     const int tracks = static_cast<int>(tracks_.size());
     int count = options_.horses > 0 ? options_.horses : kHorsesPerTrack * std::min(tracks, 3);
     int startYear = Year(options_.start);
-    std::vector<int> serial(200, 0);
+    // Last racing ages come from a stream of their own so that the first year's horses are the
+    // same as before careers ended.
+    Rng careers(MixSeed(options_.seed, 0xCA4EE45ull));
     static constexpr int kAgeWeights[8] = {24, 20, 17, 13, 10, 7, 5, 4};  // ages 3..10
     for (int i = 0; i < count; ++i) {
         Horse h;
@@ -243,9 +256,8 @@ void Season::MakePopulation() {
         bool young = rng.Chance(0.10);
         int age = young ? 2 : 3 + rng.Weighted(kAgeWeights);
         h.birthYear = startYear - age;
-        int& s = serial[static_cast<size_t>(age)];
-        ++s;
-        h.blood = Format("%04d1%05d", h.birthYear, s % 100000);
+        h.blood = NextBlood(h.birthYear);
+        h.retireAge = std::max(7 + careers.Weighted(kRetireAgeWeights), age);
         h.name = MakeHorseName(rng, names_);
         h.sex = rng.Chance(0.42) ? 2 : (age >= 4 && rng.Chance(0.15) ? 3 : 1);
         h.trainer = rng.Below(14);
@@ -267,32 +279,126 @@ void Season::MakePopulation() {
         h.planned = h.debut + rng.Range(0, 27);
         horses_.push_back(std::move(h));
     }
-    // Classes by ability within each home track.
+    // Classes by ability within each home track; the first year's home population sets the
+    // track's stable capacity and its yearly crop.
     for (int t = 0; t < tracks; ++t) {
-        std::vector<int>& list = tracks_[static_cast<size_t>(t)].horses;
+        TrackState& ts = tracks_[static_cast<size_t>(t)];
         for (int i = 0; i < count; ++i)
-            if (horses_[static_cast<size_t>(i)].home == t) list.push_back(i);
-        std::vector<int> byAbility = list;
-        std::sort(byAbility.begin(), byAbility.end(), [&](int a, int b) {
-            if (horses_[a].ability != horses_[b].ability)
-                return horses_[a].ability < horses_[b].ability;
-            return a < b;
-        });
-        int level = 0, upTo = 0;
-        for (size_t r = 0; r < byAbility.size(); ++r) {
-            while (level < 7 &&
-                   static_cast<int>(r * 100 / byAbility.size()) >= upTo + kLevelShare[level]) {
-                upTo += kLevelShare[level];
-                ++level;
-            }
-            horses_[static_cast<size_t>(byAbility[r])].level = level;
+            if (horses_[static_cast<size_t>(i)].home == t) ts.horses.push_back(i);
+        AssignLevels(ts.horses, false);
+        ts.capacity = static_cast<int>(ts.horses.size());
+        ts.crop = (ts.capacity * kCropPerTrack + kHorsesPerTrack / 2) / kHorsesPerTrack;
+    }
+}
+
+// Blood numbers: the birth year, then a serial of the year from 100001 (six digits, so that
+// even the largest populations give each horse of a year its own number).
+std::string Season::NextBlood(int birthYear) {
+    int& s = serials_[birthYear];
+    ++s;
+    return Format("%04d%06d", birthYear, 100000 + s);
+}
+
+// Classes in the shares of kLevelShare by rank within `list`: by ability, or (a regrading) by
+// the class each has reached and then ability.
+void Season::AssignLevels(const std::vector<int>& list, bool byClass) {
+    std::vector<int> byAbility = list;
+    std::sort(byAbility.begin(), byAbility.end(), [&](int a, int b) {
+        if (byClass && horses_[a].level != horses_[b].level)
+            return horses_[a].level < horses_[b].level;
+        if (horses_[a].ability != horses_[b].ability)
+            return horses_[a].ability < horses_[b].ability;
+        return a < b;
+    });
+    int level = 0, upTo = 0;
+    for (size_t r = 0; r < byAbility.size(); ++r) {
+        while (level < 7 &&
+               static_cast<int>(r * 100 / byAbility.size()) >= upTo + kLevelShare[level]) {
+            upTo += kLevelShare[level];
+            ++level;
         }
+        horses_[static_cast<size_t>(byAbility[r])].level = level;
+    }
+}
+
+// 1 January: every horse is a year older. Those past their last racing age retire; then, as
+// long as the stables would overflow with the new crop, the horses with the weakest case for
+// another year (low class, beaten far lately, few starts, age) retire too. The crop registers
+// now and debuts from June on.
+void Season::TurnOfYear(int64_t newYearsDay) {
+    const int year = Year(newYearsDay);
+    Rng rng(MixSeed(options_.seed, 0x7EA4ull * 4096 + static_cast<uint64_t>(year)));
+    const int64_t june = DaysFromCivil(year, 6, 1);
+    for (size_t t = 0; t < tracks_.size(); ++t) {
+        TrackState& ts = tracks_[t];
+        std::vector<std::pair<double, int>> staying;  // (case for retiring, horse)
+        for (int h : ts.horses) {
+            Horse& x = horses_[static_cast<size_t>(h)];
+            const int age = AgeOf(x, newYearsDay);
+            if (age > x.retireAge) {
+                x.retired = newYearsDay;
+                continue;
+            }
+            double weak = 0.6 * x.level + 0.8 * x.poorRuns + 0.5 * std::max(0, age - 4);
+            if (newYearsDay - x.debut > 180 && x.yearRuns < 4) weak += 1.5;
+            staying.push_back({weak + rng.Normal(), h});
+        }
+        const int over = static_cast<int>(staying.size()) + ts.crop - ts.capacity;
+        if (over > 0) {
+            std::sort(staying.begin(), staying.end(), std::greater<>());
+            for (int i = 0; i < over && i < static_cast<int>(staying.size()); ++i)
+                horses_[static_cast<size_t>(staying[static_cast<size_t>(i)].second)].retired =
+                    newYearsDay;
+        }
+        std::vector<int> kept;
+        for (int h : ts.horses) {
+            Horse& x = horses_[static_cast<size_t>(h)];
+            if (x.retired != 0) continue;
+            x.yearRuns = 0;
+            if (x.sex == 1 && AgeOf(x, newYearsDay) == 4 && rng.Chance(0.15)) x.sex = 3;
+            kept.push_back(h);
+        }
+        ts.horses = std::move(kept);
+        // The yearly regrading: winners go up a class at once but the beaten go down only
+        // slowly, and the weakest retire, so the classes would fill from the top year by year.
+        AssignLevels(ts.horses, true);
+
+        std::vector<int> crop;
+        for (int i = 0; i < ts.crop; ++i) {
+            Horse h;
+            h.home = static_cast<int>(t);
+            h.birthYear = year - 2;
+            h.blood = NextBlood(h.birthYear);
+            h.retireAge = 7 + rng.Weighted(kRetireAgeWeights);
+            h.name = MakeHorseName(rng, names_);
+            h.sex = rng.Chance(0.42) ? 2 : 1;
+            h.trainer = rng.Below(14);
+            h.blinker = rng.Chance(0.10);
+            h.ability = rng.Normal() * 0.8;
+            h.turfSkill = rng.Normal() * 0.8;
+            h.bestDistance =
+                std::clamp(1400 + static_cast<int>(RoundInt(rng.Normal() * 300)), 900, 2400);
+            h.style = rng.Unit();
+            h.bodyWeight = std::clamp(
+                static_cast<int>(RoundInt(455 + rng.Normal() * 25)) - (h.sex == 2 ? 15 : 0), 370,
+                540);
+            h.debut = june + rng.Range(0, 150);
+            h.planned = h.debut + rng.Range(0, 27);
+            crop.push_back(static_cast<int>(horses_.size()));
+            horses_.push_back(std::move(h));
+        }
+        AssignLevels(crop, false);
+        ts.horses.insert(ts.horses.end(), crop.begin(), crop.end());
     }
 }
 
 std::vector<TrackDay> Season::SimulateDay(int index) {
     const int64_t date = options_.start + index;
     const int n = static_cast<int>(tracks_.size());
+    if (Year(date) != year_) {
+        year_ = Year(date);
+        TurnOfYear(DaysFromCivil(year_, 1, 1));
+    }
     int target = std::min(scheduleRng_.Range(2, 4), n);
     if (options_.allTracksOnLastDay && index == options_.days - 1) target = n;
     std::vector<char> racing(static_cast<size_t>(n), 0);
@@ -371,15 +477,21 @@ TrackDay Season::RunTrackDay(int track, int64_t date) {
     // from the lowest up, the feature last.
     std::vector<RaceSpec> specs;
     int month = Month(date);
-    bool youngOut = false;
+    // Two-year-olds out and rested a week (the least for a start), and of them those due.
+    int youngRested = 0, youngReady = 0;
     for (int h : ts.horses) {
         const Horse& x = horses_[static_cast<size_t>(h)];
-        if (AgeOf(x, date) == 2 && x.debut <= date) {
-            youngOut = true;
-            break;
+        if (AgeOf(x, date) == 2 && x.debut <= date && date - x.lastRun >= 7) {
+            ++youngRested;
+            youngReady += x.planned <= date;
         }
     }
-    if (youngOut && rng.Chance(0.6)) specs.push_back({11, 7, ' ', false});
+    // A 2歳 race once a field of five can be found.
+    if (youngRested >= 5 && rng.Chance(0.6)) specs.push_back({11, 7, ' ', false});
+    // A full crop needs more than one race a day: one more for each kYoungPerRace due beyond
+    // the first race's.
+    for (int k = 2; k <= kMaxYoungRaces && youngReady >= k * kYoungPerRace; ++k)
+        specs.push_back({11, 7, ' ', false});
     if (month <= 10 && rng.Chance(0.35)) specs.push_back({12, 6, ' ', false});
     std::vector<int> levels;
     while (static_cast<int>(specs.size() + levels.size()) < races)
@@ -404,10 +516,11 @@ TrackDay Season::RunTrackDay(int track, int64_t date) {
         race.date = date;
         race.meeting = ts.meeting;
         race.day = ts.dayOfMeeting;
-        race.number = static_cast<int>(i) + 1;
+        race.number = static_cast<int>(day.races.size()) + 1;
         race.postTime = post;
         race.weather = kWeatherCode[w];
-        if (!BuildRace(track, date, specs[i], race, rng, ranToday)) break;
+        // A race that cannot be filled is left off the card.
+        if (!BuildRace(track, date, specs[i], race, rng, ranToday)) continue;
         race.dirtGoing = race.turf ? 0 : dirtGoing;
         race.turfGoing = race.turf ? turfGoing : 0;
         // Names: classes with their group, the 2- and 3-year-old races by age.
@@ -707,6 +820,7 @@ void Season::AfterRace(const Race& race, Rng& rng) {
         x.lastRun = race.date;
         x.planned = race.date + rng.Range(14, 42);
         ++x.runs;
+        ++x.yearRuns;
         x.bodyWeight = r.bodyWeight;
         // Winners go up a class; a horse beaten far three times goes down one.
         if (r.position == 1 && race.kindCode >= 13) {

@@ -1,11 +1,16 @@
 // The demo season's world: local tracks holding meetings, a population of horses with lasting
 // ability that run every two to six weeks at their home track (now and then at a sister track
 // of the same circuit), and each race's card, result and betting pools. Days are simulated in
-// order; the horses carry their state from one day to the next.
+// order; the horses carry their state from one day to the next. At each turn of the year the
+// horses age, those past their career's last age or at the bottom of their track's standing
+// retire, the rest are regraded into the classes' shares, and a crop of two-year-olds
+// (debuting from June in 2歳 races) takes the free boxes, so that a track's population stays
+// at its stable capacity over any number of years.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -42,7 +47,13 @@ struct Horse {
     int bodyWeight = 470;
     int64_t debut = 0, planned = 0, lastRun = -100000;  // days since 1970-01-01
     int runs = 0, poorRuns = 0;
+    int yearRuns = 0;     // starts since the last turn of the year
+    int retireAge = 10;   // the last age (in years, counted on 1 January) it races at
+    int64_t retired = 0;  // the 1 January it left racing (days since 1970-01-01), 0 while racing
 };
+
+// No horse races beyond this age; each draws its own last age of 7 to 10.
+inline constexpr int kMaxRacingAge = 10;
 
 struct Person {
     std::string name;  // Shift-JIS, not padded
@@ -120,13 +131,20 @@ class Season {
     const Person& Trainer(int track, int i) const;
     const Person& Jockey(int track, int i) const;
     int TrackCode(int track) const { return tracks_[static_cast<size_t>(track)].profile.code; }
+    // Every horse the season has known, retired ones included (indices stay valid).
     size_t HorseCount() const { return horses_.size(); }
+    // The horses of a track's stables that still race (indices for HorseAt).
+    const std::vector<int>& HomeHorses(int track) const {
+        return tracks_[static_cast<size_t>(track)].horses;
+    }
 
   private:
     struct TrackState {
         TrackProfile profile;
         int meeting = 0, dayOfMeeting = 0, daysLeft = 0, rest = 0, meetingYear = 0;
-        std::vector<int> horses;  // home horses
+        std::vector<int> horses;  // home horses still racing
+        int capacity = 0;         // stable boxes: the home population of the first year
+        int crop = 0;             // two-year-olds joining each year
         std::vector<Person> trainers, jockeys;
     };
     struct RaceSpec {
@@ -136,6 +154,9 @@ class Season {
     };
 
     void MakePopulation();
+    void AssignLevels(const std::vector<int>& list, bool byClass);
+    void TurnOfYear(int64_t newYearsDay);
+    std::string NextBlood(int birthYear);
     TrackDay RunTrackDay(int track, int64_t date);
     bool BuildRace(int track, int64_t date, const RaceSpec& spec, Race& race, Rng& rng,
                    std::vector<char>& ranToday);
@@ -149,7 +170,9 @@ class Season {
     Rng scheduleRng_;
     std::vector<TrackState> tracks_;
     std::vector<Horse> horses_;
-    std::unordered_set<std::string> names_;
+    std::unordered_set<std::string> names_;  // every name given, retired horses' included
+    std::map<int, int> serials_;             // blood-number serials given, by birth year
+    int year_ = 0;                           // the year of the last simulated day
 };
 
 // Calendar helpers on days since 1970-01-01.
