@@ -131,8 +131,8 @@ TEST_F(CliLive, AWholeDayOnASimulatedClock) {
 }
 
 TEST_F(CliLive, TheSingleRequestsOfTheDay) {
-    // 直前ﾚｰｽ at noon: the first race of the day (every post time is later).
-    CliRun next = Run("12:00:00", {"next", kLiveDay, "--no-compare"});
+    // 直前ﾚｰｽ at 09:00: the first race of the day (every post time is later).
+    CliRun next = Run("09:00:00", {"next", kLiveDay, "--no-compare"});
     ASSERT_EQ(next.status, 0) << next.err;
     const std::map<std::string, std::string> posts = PostTimes();
     std::string first = "9999";
@@ -140,11 +140,10 @@ TEST_F(CliLive, TheSingleRequestsOfTheDay) {
     const auto rows = Rows(next.out);
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_EQ(rows[0].size(), 3u);
-    EXPECT_EQ(rows[0][0], "1");
     EXPECT_EQ(rows[0][2], first);
 
-    // Every race's odds at 13:00: the morning snapshot.
-    CliRun all = Run("13:00:00", {"odds-all", kLiveDay, "--no-compare"});
+    // Every race's odds at 09:05: the morning snapshot, the only one announced by then.
+    CliRun all = Run("09:05:00", {"odds-all", kLiveDay, "--no-compare"});
     ASSERT_EQ(all.status, 0) << all.err;
     for (const auto& row : Rows(all.out))
         if (row.size() == 3) {

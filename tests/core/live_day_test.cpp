@@ -185,6 +185,15 @@ TEST(LiveSchedule, ResultAndChangeRequestsStartBeforeTheFirstRace) {
     ASSERT_FALSE(r.link.calls.empty());
     EXPECT_EQ(r.link.calls.front(), "open 0B12 " + std::string(kDate));
     EXPECT_TRUE(r.shell->live().kekkaGetBtnEnabled);
+
+    // The day's first race need not be the day list's first line (tracks in code order put a
+    // night meeting before a day meeting): the timers start from the earliest post time.
+    LiveRig night({"1505", "1030"});
+    ASSERT_TRUE(night.Load());
+    night.At(9, 21, 0);
+    ChangeTimerTick(*night.shell);
+    ASSERT_FALSE(night.link.calls.empty());
+    EXPECT_EQ(night.link.calls.front(), day);
 }
 
 TEST(LiveCountdown, CountsDownToThePostMinute) {

@@ -30,7 +30,17 @@ struct VoteKill : ::testing::Test {
                                            o, error));
         feedgen::GenerateFeed(o);
         ASSERT_EQ(testing::RunCli(Args("08:00:00", {"acquire"})), 0);
-        ASSERT_EQ(testing::RunCli(Args("11:00:00", {"odds-now", kDay, "5", "--no-compare"})), 0);
+        // The first race of nine runners or more (the entry table: a heading row, a row each).
+        for (int race = 1; race <= 60 && race_.empty(); ++race) {
+            std::string out;
+            if (testing::RunCli(
+                    Args("11:00:00", {"show", kDay, std::to_string(race), "entry", "--no-compare"}),
+                    &out) != 0)
+                break;
+            if (SplitLines(out).size() >= 10) race_ = std::to_string(race);
+        }
+        ASSERT_FALSE(race_.empty());
+        ASSERT_EQ(testing::RunCli(Args("11:00:00", {"odds-now", kDay, race_, "--no-compare"})), 0);
     }
     static void TearDownTestSuite() {
         delete dirs_;
@@ -46,10 +56,10 @@ struct VoteKill : ::testing::Test {
                                    "--clock", std::string(kDay) + " " + time});
         return rest;
     }
-    // The 3連単 page of race 5 with nine marked runners: more than one chunk of 120 lines.
+    // The 3連単 page of the race with nine marked runners: more than one chunk of 120 lines.
     static std::vector<std::string> VoteArgs() {
         return Args("11:00:00",
-                    {"--yes",  "vote",   kDay,     "5",      "--kind", "３連単", "--no-compare",
+                    {"--yes",  "vote",   kDay,     race_,    "--kind", "３連単", "--no-compare",
                      "--mark", "1:◎",    "--mark", "2:◎",    "--mark", "3:◎",    "--mark",
                      "4:〇",   "--mark", "5:〇",   "--mark", "6:〇",   "--mark", "7:▲",
                      "--mark", "8:▲",    "--mark", "9:▲"});
@@ -79,13 +89,16 @@ struct VoteKill : ::testing::Test {
     }
 
     static Dirs* dirs_;
+    static std::string race_;
 };
 VoteKill::Dirs* VoteKill::dirs_ = nullptr;
+std::string VoteKill::race_;
 
 TEST_F(VoteKill, TheVoteFileAndTheAuditTellWhatWentOut) {
     // The whole vote, for the files a killed one must match.
     Reset(0);
-    ASSERT_EQ(testing::RunCli(VoteArgs()), 0);
+    std::string out, err;
+    ASSERT_EQ(testing::RunCli(VoteArgs(), &out, &err), 0) << err;
     const std::string voteFile = Read(VoteFile());
     const std::vector<std::string> lines = SplitLines(voteFile);
     ASSERT_GT(lines.size(), 121u) << "the page must make two chunks";

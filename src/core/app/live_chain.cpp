@@ -142,8 +142,7 @@ void KaisaiReadBtn(AppShell& shell) {
 void ChangeTimerTick(AppShell& shell) {
     if (!LiveDayActive(shell)) return;
     const int minutes = shell.main().timer4IntervalMs / 60000;
-    const std::string start =
-        AddMinutes(RaRecord(shell.day().raceTable.At(0)).PostTime(), -(minutes + 60));
+    const std::string start = AddMinutes(FirstPostTime(shell), -(minutes + 60));
     if (!(NowHhnn(shell) > start)) return;
     MainFormState& m = shell.main();
     m.henkoAuto = true;

@@ -202,11 +202,22 @@ void OzGetLoopBtn(AppShell& shell) {
     ReselectRace(shell);
 }
 
+std::string FirstPostTime(AppShell& shell) {
+    const RaceDay& day = shell.day();
+    std::string first;
+    for (int s = 0; s < kMaxRaces; ++s) {
+        if (!day.SlotInUse(s)) continue;
+        const std::string_view post = RaRecord(day.raceTable.At(s)).PostTime();
+        if (post.size() != 4 || !IsAllDigits(post) || post == "0000") continue;
+        if (first.empty() || post < first) first = std::string(post);
+    }
+    return first.empty() ? std::string(RaRecord(day.raceTable.At(0)).PostTime()) : first;
+}
+
 void ResultTimerTick(AppShell& shell) {
     if (!LiveDayActive(shell)) return;
     const int minutes = shell.main().timer4IntervalMs / 60000;
-    const std::string start =
-        AddMinutes(RaRecord(shell.day().raceTable.At(0)).PostTime(), -(minutes + 30));
+    const std::string start = AddMinutes(FirstPostTime(shell), -(minutes + 30));
     if (NowHhnn(shell.clock().Now()) > start) KekkaGetBtn(shell);
 }
 

@@ -36,6 +36,11 @@ void CountdownTick(AppShell& shell);
 // when it selected none.
 bool NextRaceBtn(AppShell& shell);
 
+// The day's first post time (hhmm): the earliest valid post time of the races in use. The
+// result and change timers start from it; a day list in track-code order can put a night
+// meeting's first race before a day meeting's.
+std::string FirstPostTime(AppShell& shell);
+
 // True when the date box holds today's day and the clock's hhnn lies within the live hours.
 bool LiveDayActive(AppShell& shell);
 
