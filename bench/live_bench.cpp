@@ -31,9 +31,9 @@ namespace {
 
 struct Options {
     int ticks = 20000;
-    // Every track races on the live day: about 96 races with this seed.
-    std::string tracks = "30,35,36,42,43,44,45,46,47,48,50,51,54,55";
-    std::string seed = "32";
+    // Every track races on the live day: 96 races with this seed.
+    std::string tracks = "30,35,36,42,43,44,45,50,54";
+    std::string seed = "12";
     bool day = true;
     fs::path work;
 };
