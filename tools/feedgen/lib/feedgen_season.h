@@ -113,7 +113,7 @@ struct SeasonOptions {
     int64_t start = 0;  // days since 1970-01-01
     int days = 60;
     std::vector<int> tracks;
-    int horses = 0;  // 0: enough for the tracks
+    int horses = 0;                   // 0: enough for the tracks
     bool allTracksOnLastDay = false;  // every track holds a meeting on the last day
 };
 
