@@ -11,6 +11,7 @@ std::optional<LinkChoice> ChooseLink(const std::string& arg, const SettingsFile&
         const bool host = arg.rfind("host:feed", 0) == 0 && (arg.size() == 9 || arg[9] == ':');
         size_t colon = host ? (arg.size() == 9 ? std::string::npos : 9) : arg.find(':');
         c.kind = host ? "host" : arg.substr(0, colon);
+        if (!host && c.kind == "host") return std::nullopt;  // the host serves a feed only
         if (colon != std::string::npos) dir = arg.substr(colon + 1);
         if (!dir.empty()) {
             std::error_code ec;
