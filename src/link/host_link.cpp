@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <thread>
 
 namespace sorvane {
@@ -119,6 +118,12 @@ bool HostLink::Exchange(const std::string& op, const HostFrame& args, int timeou
 
 int HostLink::Call(const std::string& op, const HostFrame& args, int timeoutSec, HostFrame& reply) {
     reply.clear();
+    // A host that has already died (killed from outside, crashed) is replaced before the call
+    // rather than failing it.
+    if (pid_ != 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = 0;
+        Stop();
+    }
     if (pid_ == 0 && !Start()) return kHostLinkNoAnswer;
     if (freshHost_ && haveSoftwareId_ && op != "NVInit") {
         // A fresh control is uninitialised: give it the program's id before the call.

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <thread>
 
 #include "fake_clock.h"
 #include "feed_test_support.h"
@@ -174,9 +175,16 @@ TEST_F(HostLinkTest, AHostKilledFromOutsideIsReplacedForTheNextCall) {
     const pid_t first = Link().HostPid();
     ASSERT_GT(first, 0);
     ASSERT_EQ(kill(first, SIGKILL), 0);
-    // The call that meets the dead host may fail; the one after it runs on a new host.
-    int code = Link().NVStatus();
-    EXPECT_TRUE(code == kHostLinkNoAnswer || code == -203) << code;
+    // Once the host is dead (a zombie until the link reaps it), the next call runs on a new
+    // host that was given the software id first: no request open (-203), not uninitialised.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (testing::ReadFile("/proc/" + std::to_string(first) + "/stat").find(") Z ") ==
+               std::string::npos &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Link().NVStatus(), -203);
+    EXPECT_NE(Link().HostPid(), first);
     NvOpenInfo info;
     EXPECT_EQ(Link().NVOpen("RACEDIFN", "20250101000000", 1, info), 0);
     EXPECT_NE(Link().HostPid(), first);
