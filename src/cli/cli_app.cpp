@@ -24,11 +24,12 @@ bool CliContext::Open() {
     SettingsFile settings(folder.Root() / "sorvane.ini");
     auto choice = ChooseLink(options_.link, settings, folder);
     if (!choice) {
-        std::fprintf(streams_.err, "unknown link kind in --link %s (use feed:DIR)\n",
+        std::fprintf(streams_.err,
+                     "unknown link kind in --link %s (use feed:DIR or host:feed:DIR)\n",
                      options_.link.c_str());
         return false;
     }
-    link_ = MakeLink(choice->kind, choice->feedDir, steerable_);
+    link_ = MakeLink(choice->kind, choice->feedDir, steerable_, ReadHostLinkTimeouts(settings));
     shell_ = std::make_unique<AppShell>(folder, ShellPorts{ui_, steerable_, platform_, *link_});
     return true;
 }
@@ -66,8 +67,9 @@ void PrintUsage(std::FILE* f) {
         "\n"
         "  --home DIR       the program folder (default: $SORVANE_HOME, else the folder\n"
         "                   of the executable)\n"
-        "  --link KIND:DIR  the NV-Link to use: feed:DIR serves a feed folder (default:\n"
-        "                   the settings [Link] Kind/FeedDir, else feed:<home>/feed)\n"
+        "  --link KIND:DIR  the NV-Link to use: feed:DIR serves a feed folder, host:feed:DIR\n"
+        "                   the same through the sorvane-linkhost process (default: the\n"
+        "                   settings [Link] Kind/FeedDir, else feed:<home>/feed)\n"
         "  --sjis           write raw Shift-JIS instead of UTF-8\n"
         "  --yes            answer every confirmation with Yes\n"
         "  --clock TIME     run as if started at TIME (\"yyyy-mm-dd hh:nn:ss\")\n"

@@ -24,6 +24,10 @@ TEST(LinkMessage, TableTextThenCode) {
         {"NVRead", 0, "全ファイルの読み込みが終了しました。（ＥＯＦ ）(0)"},
         {"NVClose", 0, "正常に実行されました。(0)"},
         {"NVSetUIProperties", -101, "すでにサービスキーが登録されています。(-101)"},
+        // Our own code for a link host that did not answer, under every operation reported.
+        {"NVRTOpen", -9901, "リンクホストが応答しません。(-9901)"},
+        {"NVStatus", -9901, "リンクホストが応答しません。(-9901)"},
+        {"NVRead", -9901, "リンクホストが応答しません。(-9901)"},
         // Unlisted codes and operations without a table give the code alone.
         {"NVRead", -999, "(-999)"},
         {"NVRead", -2, "(-2)"},

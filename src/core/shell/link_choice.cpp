@@ -7,8 +7,11 @@ std::optional<LinkChoice> ChooseLink(const std::string& arg, const SettingsFile&
     LinkChoice c;
     std::string dir;
     if (!arg.empty()) {
-        size_t colon = arg.find(':');
-        c.kind = arg.substr(0, colon);
+        // "host:feed[:DIR]" is the feed served through the link host.
+        const bool host = arg.rfind("host:feed", 0) == 0 && (arg.size() == 9 || arg[9] == ':');
+        size_t colon = host ? (arg.size() == 9 ? std::string::npos : 9) : arg.find(':');
+        c.kind = host ? "host" : arg.substr(0, colon);
+        if (!host && c.kind == "host") return std::nullopt;  // the host serves a feed only
         if (colon != std::string::npos) dir = arg.substr(colon + 1);
         if (!dir.empty()) {
             std::error_code ec;
@@ -18,7 +21,8 @@ std::optional<LinkChoice> ChooseLink(const std::string& arg, const SettingsFile&
     } else {
         c.kind = settings.ReadString("Link", "Kind", "feed");
     }
-    if (c.kind != "feed" && c.kind != "com" && c.kind != "absent") return std::nullopt;
+    if (c.kind != "feed" && c.kind != "host" && c.kind != "com" && c.kind != "absent")
+        return std::nullopt;
     if (c.feedDir.empty()) {
         std::string setting = settings.ReadString("Link", "FeedDir", "");
         fs::path p = setting.empty() ? fs::path("feed") : NativeName(setting);

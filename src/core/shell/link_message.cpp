@@ -17,7 +17,8 @@ struct Row {
     std::string_view text;  // UTF-8 here, Shift-JIS once converted
 };
 
-// The texts are the control vendor's own wording, blanks and mixed character widths included.
+// The texts are the control vendor's own wording, blanks and mixed character widths included;
+// -9901 is ours.
 constexpr Row kRows[] = {
     {"NVOpen", 0, "正常に実行されました。"},
     {"NVOpen", -1, " 取得済みデータより最新のデータがありません。"},
@@ -65,6 +66,13 @@ constexpr Row kRows[] = {
     {"NVSetUIProperties", 0, "正常に実行されました。"},
     {"NVSetUIProperties", -100, "パラメータが不正あるいはレジストリへの保存に失敗しました。"},
     {"NVSetUIProperties", -101, "すでにサービスキーが登録されています。"},
+
+    // Our own code: the link host did not answer in time or died (HostLink, kHostLinkNoAnswer).
+    {"NVOpen", -9901, "リンクホストが応答しません。"},
+    {"NVStatus", -9901, "リンクホストが応答しません。"},
+    {"NVRead", -9901, "リンクホストが応答しません。"},
+    {"NVClose", -9901, "リンクホストが応答しません。"},
+    {"NVSetUIProperties", -9901, "リンクホストが応答しません。"},
 };
 
 struct SjisRow {
