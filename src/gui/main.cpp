@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     GuiUi ui;
     ui.setTitle(QStringLiteral("sorvane"));
     GuiPlatform platform;
-    std::unique_ptr<sorvane::NvLink> link = sorvane::MakeLink(choice->kind, choice->feedDir, clock);
+    std::unique_ptr<sorvane::NvLink> link = sorvane::MakeLink(
+        choice->kind, choice->feedDir, clock, sorvane::ReadHostLinkTimeouts(settings));
     sorvane::AppShell shell(folder, sorvane::ShellPorts{ui, clock, platform, *link});
     if (!shell.Start()) return 0;  // the control is missing: the message was shown
 
