@@ -95,9 +95,11 @@ std::vector<std::string> BulkTrace(NvLink& link) {
     for (;;) {
         int r = link.NVRead(record, kNvReadBufferBulk, fileName);
         std::string line = std::to_string(r) + " " + fileName;
-        if (r > 0)
-            line +=
-                " " + std::string(reinterpret_cast<const char*>(record.data()), record.size() * 2);
+        if (r > 0) {
+            // Piece by piece: GCC 12 at -O3 warns falsely of a literal before a temporary.
+            line += ' ';
+            line.append(reinterpret_cast<const char*>(record.data()), record.size() * 2);
+        }
         trace.push_back(line);
         if (r == 0 || r < -3) break;
     }
