@@ -14,17 +14,7 @@ namespace sorvane {
 namespace {
 
 using testing::DayRig;
-
-// ◎ the most popular horse, 〇 the second, ▲ the third and fourth: with no past runs,
-// popularity alone decides, so every race with odds buys something.
-UserKaimeSet PopularitySet() {
-    UserKaimeSet set;
-    set.SetTick(KaimeRole::Jiku1, PositionGroup::TN, 1, true);
-    set.SetTick(KaimeRole::Jiku2, PositionGroup::TN, 2, true);
-    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 3, true);
-    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 4, true);
-    return set;
-}
+using testing::PopularitySet;
 
 std::vector<std::string> Row(const Grid& g, int row) {
     std::vector<std::string> cells;

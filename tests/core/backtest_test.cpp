@@ -19,6 +19,7 @@ namespace {
 
 using testing::DayRig;
 using testing::DayWriter;
+using testing::PopularitySet;
 
 struct Paid {
     BetKind kind;
@@ -33,17 +34,6 @@ void AddRace(DayWriter& writer, int raceNumber, bool umarenOdds, const std::vect
     std::vector<testing::KaimePaid> payouts;
     for (const Paid& p : paid) payouts.push_back({p.kind, p.entry, p.label, p.yen, 1});
     testing::AddKaimeRace(writer, raceNumber, umarenOdds, payouts);
-}
-
-// ◎ the most popular horse, 〇 the second, ▲ the third and fourth; no odds bounds. With no
-// past runs there are no comparison ranks, so popularity alone decides.
-UserKaimeSet PopularitySet() {
-    UserKaimeSet set;
-    set.SetTick(KaimeRole::Jiku1, PositionGroup::TN, 1, true);
-    set.SetTick(KaimeRole::Jiku2, PositionGroup::TN, 2, true);
-    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 3, true);
-    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 4, true);
-    return set;
 }
 
 // Every file under the folder with its size and time of last change.

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "betting/user_kaime_set.h"
 #include "day_fixture.h"
 #include "odds_fixture.h"
 
@@ -58,6 +59,18 @@ inline void AddKaimeRace(DayWriter& writer, int raceNumber = 1, bool umarenOdds 
     std::string hr = record(RecordType::HR);
     for (const KaimePaid& p : paid) PutPayout(hr, p.kind, p.entry, p.label, p.yen, p.ninki);
     writer.AddPayout(hr);
+}
+
+// A user set by popularity alone: ◎ the most popular horse, 〇 the second, ▲ the third and
+// fourth, no odds bounds. With no past runs there are no comparison ranks, so every race with
+// odds buys something.
+inline UserKaimeSet PopularitySet() {
+    UserKaimeSet set;
+    set.SetTick(KaimeRole::Jiku1, PositionGroup::TN, 1, true);
+    set.SetTick(KaimeRole::Jiku2, PositionGroup::TN, 2, true);
+    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 3, true);
+    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 4, true);
+    return set;
 }
 
 }  // namespace sorvane::testing

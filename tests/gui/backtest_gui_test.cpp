@@ -24,6 +24,7 @@
 #include "backtest_form.h"
 #include "gui_season.h"
 #include "gui_session.h"
+#include "kaime_fixture.h"
 #include "output/backtest_table.h"
 #include "raceday/date_list.h"
 #include "temp_dir.h"
@@ -32,16 +33,6 @@ namespace sorvane::testing {
 namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// ◎ the most popular horse, 〇 the second, ▲ the third and fourth: every race with odds buys.
-UserKaimeSet PopularitySet() {
-    UserKaimeSet set;
-    set.SetTick(KaimeRole::Jiku1, PositionGroup::TN, 1, true);
-    set.SetTick(KaimeRole::Jiku2, PositionGroup::TN, 2, true);
-    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 3, true);
-    set.SetTick(KaimeRole::Himo, PositionGroup::TN, 4, true);
-    return set;
-}
 
 // Lets events run until `done` or the time runs out; false then.
 bool WaitUntil(const std::function<bool()>& done, int ms = 120000) {
