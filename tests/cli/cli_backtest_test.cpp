@@ -13,6 +13,7 @@
 #include "e2e_support.h"
 #include "fake_clock.h"
 #include "fake_ports.h"
+#include "folder_files.h"
 #include "temp_dir.h"
 
 namespace sorvane {
@@ -36,14 +37,7 @@ struct Season {
     }
 };
 
-// Every file under the folder with its size and time of last change.
-std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> FolderFiles(const fs::path& dir) {
-    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            files[fs::relative(e.path(), dir).string()] = {e.file_size(), e.last_write_time()};
-    return files;
-}
+using testing::FolderFiles;
 
 class BacktestSeason : public ::testing::Test {
   protected:

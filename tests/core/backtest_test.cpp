@@ -10,6 +10,7 @@
 #include "app/race_select.h"
 #include "betting/kaime_kekka.h"
 #include "day_rig.h"
+#include "folder_files.h"
 #include "kaime_fixture.h"
 #include "output/backtest_csv.h"
 #include "store/day_files.h"
@@ -36,14 +37,7 @@ void AddRace(DayWriter& writer, int raceNumber, bool umarenOdds, const std::vect
     testing::AddKaimeRace(writer, raceNumber, umarenOdds, payouts);
 }
 
-// Every file under the folder with its size and time of last change.
-std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> FolderFiles(const fs::path& dir) {
-    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            files[fs::relative(e.path(), dir).string()] = {e.file_size(), e.last_write_time()};
-    return files;
-}
+using testing::FolderFiles;
 
 class BacktestDayTest : public ::testing::Test {
   protected:

@@ -1,6 +1,6 @@
 // A link for the live day's tests: every real-time call is recorded ("open 0B30 KEY", "close"),
-// NVRTOpen answers per data specification (0 unless told), an open request serves the records
-// set for its data specification and key (through NVRead or NVGets), and a read error or a close
+// NVRTOpen answers per data kind ("0B30" ...; 0 unless told), an open request serves the records
+// set for its data kind and key (through NVRead or NVGets), and a read error or a close
 // failure can be planted.
 #pragma once
 
