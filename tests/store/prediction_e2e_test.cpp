@@ -98,13 +98,20 @@ TEST(PredictionKill, EveryFileIsOldOrNewWhereverTheWritesAreCut) {
     }
     ASSERT_GT(changed, 200u) << "the second day should write many horses' files";
 
-    // Kills spread over the second half of the run, where the comparison ends and the files
-    // are written; each must leave every file as it was before or as after the whole run.
+    // Kills sought where the comparison ends and the files are written: each attempt's moment
+    // (a share of the whole run's time) moves later when the kill found nothing written yet and
+    // earlier when it found everything written, so a loaded machine that stretches or shrinks
+    // the run still gets kills among the writes. Each kill must leave every file as it was
+    // before or as after the whole run.
     int cut = 0;
     constexpr int kAttempts = 40;
+    double early = 0.2, late = 1.3;
     for (int attempt = 0; attempt < kAttempts && cut < 3; ++attempt) {
         Restore(home, before);
-        const auto delay = whole * (0.45 + 0.6 * attempt / kAttempts);
+        // Once a kill has fallen among the writes, the next ones spread a little around it.
+        const double share = (early + late) / 2 + (cut > 0 ? 0.03 * (attempt % 3 - 1) : 0.0);
+        const auto delay =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(whole * share);
         const pid_t pid = testing::SpawnCli(LoadArgs(home, s.days[1]));
         std::this_thread::sleep_for(delay);
         kill(pid, SIGKILL);
@@ -125,7 +132,12 @@ TEST(PredictionKill, EveryFileIsOldOrNewWhereverTheWritesAreCut) {
         }
         for (const auto& [name, data] : before)
             EXPECT_TRUE(killed.count(name)) << name << " was lost (attempt " << attempt << ")";
-        if (asBefore > 0 && asAfter > 0) ++cut;  // the kill fell among the writes
+        if (asBefore > 0 && asAfter > 0)
+            ++cut;  // the kill fell among the writes
+        else if (asAfter == 0)
+            early = share;  // nothing written yet: later
+        else
+            late = share;  // everything written: earlier
     }
     EXPECT_GE(cut, 1) << "no kill fell among the prediction writes";
 }
